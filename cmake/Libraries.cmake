@@ -11,11 +11,11 @@ pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 pkg_check_modules(Packer REQUIRED IMPORTED_TARGET librsvg-2.0)
 
-# -pthread changes the language options, which would rule out the shared precompiled header; glibc needs none.
+# These flags would rule out the shared precompiled header, and C++ on glibc needs none of them.
 foreach(group Platform Server Packer)
   get_target_property(options PkgConfig::${group} INTERFACE_COMPILE_OPTIONS)
   if(options)
-    list(REMOVE_ITEM options -pthread)
+    list(FILTER options EXCLUDE REGEX "^-pthread$|_SOURCE")
     set_target_properties(PkgConfig::${group} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
   endif()
 endforeach()
