@@ -1,0 +1,39 @@
+// The game server, the cloud table and the resource host in one, answering on background threads while it lives.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Tolva {
+
+struct ServerSettings {
+    std::filesystem::path dataFolder;     // Holds the store; made when missing.
+    std::filesystem::path packageFolder;  // The packer's output, above the editions' folders.
+    std::string host = "127.0.0.1";
+    int port = 0;  // 0 is any free port.
+    bool anyPortIfTaken = false;
+    // The language of a new store's sample data, and of refusals to callers without an account.
+    bool japanese = false;
+    // UTC. Called on the server's threads.
+    std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+};
+
+class LocalServer {
+public:
+    // Listens from the moment it returns. Throws when the store or the port cannot be opened.
+    explicit LocalServer(ServerSettings settings);
+    ~LocalServer();
+
+    int Port() const;
+    // Such as "http://127.0.0.1:8085".
+    std::string Url() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace Tolva
