@@ -1,0 +1,258 @@
+#include "engine/base/Json.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Strings.h"
+
+namespace Tolva {
+namespace {
+
+// Bounds the recursion that hostile text can cause.
+constexpr int MaxDepth = 64;
+
+Json Convert(const nlohmann::ordered_json& parsed) {
+    if (parsed.is_boolean()) return parsed.get<bool>();
+    if (parsed.is_number_unsigned() && parsed.get<uint64_t>() > INT64_MAX) return parsed.get<double>();
+    if (parsed.is_number_integer()) return parsed.get<int64_t>();
+    if (parsed.is_number()) return parsed.get<double>();
+    if (parsed.is_string()) return parsed.get<std::string>();
+    if (parsed.is_array()) {
+        std::vector<Json> items;
+        items.reserve(parsed.size());
+        for (const auto& item : parsed) items.push_back(Convert(item));
+        return Json::Array(std::move(items));
+    }
+    if (!parsed.is_object()) return {};
+    std::vector<Json::Member> members;
+    members.reserve(parsed.size());
+    for (auto member = parsed.begin(); member != parsed.end(); ++member) {
+        members.push_back({member.key(), Convert(member.value())});
+    }
+    return Json::Object(std::move(members));
+}
+
+void WriteString(std::string_view text, std::string& out) {
+    constexpr std::u32string_view Escaped = U"\"\\\n\r\t\b\f";
+    constexpr std::string_view EscapeLetters = "\"\\nrtbf";
+    out += '"';
+    for (const char32_t c : DecodeUtf8(text)) {
+        const uint32_t code = c;
+        if (const size_t escape = Escaped.find(c); escape != Escaped.npos) {
+            out += {'\\', EscapeLetters[escape]};
+        } else if (c >= ' ' && c <= '~') {
+            out += static_cast<char>(c);
+        } else if (c <= 0xFFFF) {
+            out += fmt::format("\\u{:04X}", code);
+        } else {
+            out += fmt::format("\\u{:04X}\\u{:04X}", 0xD7C0 + (code >> 10), 0xDC00 + (code & 0x3FF));
+        }
+    }
+    out += '"';
+}
+
+void WriteReal(double value, std::string& out) {
+    const std::string digits = fmt::format("{}", std::isfinite(value) ? value : 0.0);
+    out += digits;
+    if (digits.find_first_of(".e") == digits.npos) out += ".0";
+}
+
+void Write(const Json& json, std::string& out) {
+    const char* comma = "";
+    switch (json.GetKind()) {
+    case Json::Kind::Null: out += "null"; break;
+    case Json::Kind::Bool: out += json.AsBool() ? "true" : "false"; break;
+    case Json::Kind::Integer: out += std::to_string(json.AsLong()); break;
+    case Json::Kind::Real: WriteReal(json.AsDouble(), out); break;
+    case Json::Kind::String: WriteString(json.AsString(), out); break;
+    case Json::Kind::Array:
+        out += '[';
+        for (const Json& item : json.Items()) {
+            out += std::exchange(comma, ",");
+            Write(item, out);
+        }
+        out += ']';
+        break;
+    case Json::Kind::Object:
+        out += '{';
+        for (const auto& [key, value] : json.Members()) {
+            out += std::exchange(comma, ",");
+            WriteString(key, out);
+            out += ':';
+            Write(value, out);
+        }
+        out += '}';
+        break;
+    }
+}
+
+std::string_view NameOf(Json::Kind kind) {
+    constexpr std::string_view Names[] = {"null",     "a boolean", "an integer", "a real number",
+                                          "a string", "an array",  "an object"};
+    return Names[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+Json::Json() = default;
+Json::Json(bool value) : kind_(Kind::Bool), integer_(value) {}
+Json::Json(int value) : kind_(Kind::Integer), integer_(value) {}
+Json::Json(int64_t value) : kind_(Kind::Integer), integer_(value) {}
+Json::Json(size_t value) : Json(static_cast<int64_t>(value)) {}
+// By way of its shortest digits, so that 0.1f is written as 0.1.
+Json::Json(float value)
+    : Json(std::isfinite(value) ? nlohmann::ordered_json::parse(fmt::format("{}", value)).get<double>() : 0.0) {}
+Json::Json(double value) : kind_(Kind::Real), real_(value) {}
+Json::Json(std::string value) : kind_(Kind::String), string_(std::move(value)) {}
+Json::Json(std::string_view value) : Json(std::string(value)) {}
+Json::Json(const char* value) : Json(std::string(value)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+bool Json::operator==(const Json&) const = default;
+
+Json& Json::operator=(const Json& other) {
+    return *this = Json(other);  // `other` may be a part of this.
+}
+
+Json Json::Array(std::vector<Json> items) {
+    Json json;
+    json.kind_ = Kind::Array;
+    json.items_ = std::move(items);
+    return json;
+}
+
+Json Json::Object(std::vector<Member> members) {
+    Json json;
+    json.kind_ = Kind::Object;
+    json.members_ = std::move(members);
+    return json;
+}
+
+Json Json::Object() {
+    return Object({});
+}
+
+Json Json::Parse(std::string_view text) {
+    try {
+        const auto limitDepth = [](int depth, auto, auto&) {
+            Require(depth < MaxDepth, "JSON: nested too deeply");
+            return true;
+        };
+        return Convert(nlohmann::ordered_json::parse(text, limitDepth));
+    } catch (const nlohmann::json::exception& failure) {
+        // Without the excerpt that ends the library's message: the text may hold a secret.
+        const std::string_view what = failure.what();
+        Fail("JSON: {}", what.substr(0, what.find("; last read")));
+    }
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
+}
+
+std::string Json::ToString() const {
+    std::string text;
+    Write(*this, text);
+    return text;
+}
+
+void Json::Expect(Kind kind) const {
+    if (kind_ != kind) Fail("JSON: expected {}, found {}", NameOf(kind), NameOf(kind_));
+}
+
+bool Json::AsBool() const {
+    Expect(Kind::Bool);
+    return integer_ != 0;
+}
+
+int Json::AsInt() const {
+    Require(std::in_range<int>(AsLong()), "JSON: {} does not fit 32 bits", integer_);
+    return static_cast<int>(integer_);
+}
+
+int64_t Json::AsLong() const {
+    Expect(Kind::Integer);
+    return integer_;
+}
+
+double Json::AsDouble() const {
+    if (kind_ == Kind::Integer) return static_cast<double>(integer_);
+    Expect(Kind::Real);
+    return real_;
+}
+
+const std::string& Json::AsString() const {
+    Expect(Kind::String);
+    return string_;
+}
+
+const std::vector<Json>& Json::Items() const {
+    Expect(Kind::Array);
+    return items_;
+}
+
+const std::vector<Json::Member>& Json::Members() const {
+    Expect(Kind::Object);
+    return members_;
+}
+
+std::string Json::Text() const {
+    return IsNull() || IsString() ? string_ : ToString();
+}
+
+const Json* Json::Find(std::string_view key) const {
+    const auto found = std::ranges::find(members_, key, &Member::key);
+    return found == members_.end() ? nullptr : &found->value;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    static const Json null;
+    const Json* found = Find(key);
+    return found ? *found : null;
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+    if (IsNull()) kind_ = Kind::Object;
+    Expect(Kind::Object);
+    if (const auto found = std::ranges::find(members_, key, &Member::key); found != members_.end()) {
+        found->value = std::move(value);
+    } else {
+        members_.push_back({std::string(key), std::move(value)});
+    }
+    return *this;
+}
+
+Json& Json::Add(Json item) {
+    if (IsNull()) kind_ = Kind::Array;
+    Expect(Kind::Array);
+    items_.push_back(std::move(item));
+    return *this;
+}
+
+void Json::Remove(std::string_view key) {
+    std::erase_if(members_, [&](const Member& member) { return member.key == key; });
+}
+
+std::string_view JsonFields::TakeKey(std::string_view& keys) {
+    const std::string_view key = keys.substr(0, keys.find_first_of(", "));
+    keys.remove_prefix(std::min(keys.find_first_not_of(", ", key.size()), keys.size()));
+    return key;
+}
+
+void JsonMapping::ReadKey(const std::string& text, std::string& key) {
+    key = text;
+}
+
+void JsonMapping::ReadKey(const std::string& text, int& key) {
+    key = ParseInt(text);
+}
+
+}  // namespace Tolva
