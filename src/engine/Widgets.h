@@ -1,0 +1,22 @@
+// Everything a window's code usually needs of the engine.
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/base/Faults.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Control.h"
+#include "engine/scene/Time.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Particles.h"
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Table.h"
+#include "engine/widgets/TextInput.h"
