@@ -6,7 +6,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt pugixml zlib libcrypto)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 sqlite3 libcurl libutf8proc gumbo
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libzstd sqlite3 libcurl libutf8proc gumbo
   libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 pkg_check_modules(Packer REQUIRED IMPORTED_TARGET librsvg-2.0)

@@ -1,0 +1,15 @@
+#include "tools/packer/Steps.h"
+
+#include "tools/packer/PackContext.h"
+#include "tools/packer/art/ArtStep.h"
+
+namespace Tolva {
+
+void RunPackSteps(PackContext& context) {
+    // A step may read what the steps before it wrote.
+    PackArt(context);
+
+    if (context.Errors().empty()) context.RemoveStaleOutputs();
+}
+
+}  // namespace Tolva
