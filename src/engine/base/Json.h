@@ -131,9 +131,10 @@ public:
         ((*this)(TakeKey(keys), members), ...);
     }
 
-private:
+    // Removes the first name from a list such as "id, name" and gives it.
     static std::string_view TakeKey(std::string_view& keys);
 
+private:
     const Json* source_;
     Json* target_;
 };
