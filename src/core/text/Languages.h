@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 
@@ -34,7 +34,7 @@ using TextCallback = std::function<void(const std::string& text)>;
 
 namespace Global {
 
-extern Table<LanguagesData> LangDict;
+extern DataTable<LanguagesData> LangDict;
 void GetLangDict(std::string_view jsonStr);
 
 // The text of an id; empty when there is none.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 #include "engine/base/DateTime.h"
 
 namespace Tolva {
@@ -40,9 +40,9 @@ struct ActivitySystemData {
 
 namespace Global {
 
-extern Table<ActivitySystemData> ActivitySystemDataDict;
+extern DataTable<ActivitySystemData> ActivitySystemDataDict;
 void GetActivitySystemConfigDict(std::string_view jsonStr);
-const Table<ActivitySystemData>& GetActivitySystemDataDict();
+const DataTable<ActivitySystemData>& GetActivitySystemDataDict();
 RowPtr<ActivitySystemData> GetActivitySystemDataDict(int EventID);
 
 // Whether the event is open for the player now. One without a row is closed.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 #include "engine/base/DateTime.h"
 
 namespace Tolva {
@@ -17,7 +17,7 @@ struct BattlePassData {
     std::string SimpleReward, VipReward;
 
     void Read(const RowReader& column);
-    static Table<BattlePassData> GetData(std::string_view jsonStr);
+    static DataTable<BattlePassData> GetData(std::string_view jsonStr);
 };
 
 struct ActivityEnterLevelData {
@@ -30,7 +30,7 @@ struct ActivityEnterLevelData {
     std::string Rewards;
 
     void Read(const RowReader& column);
-    static Table<ActivityEnterLevelData> GetData(std::string_view jsonStr);
+    static DataTable<ActivityEnterLevelData> GetData(std::string_view jsonStr);
 };
 
 struct ActivityCollectMissionData {
@@ -41,7 +41,7 @@ struct ActivityCollectMissionData {
     std::string Reward;
 
     void Read(const RowReader& column);
-    static Table<ActivityCollectMissionData> GetData(std::string_view jsonStr);
+    static DataTable<ActivityCollectMissionData> GetData(std::string_view jsonStr);
 };
 
 struct DailyMissionData {
@@ -56,17 +56,17 @@ struct DailyMissionData {
     int JumpUI = 0;  // Where it can be done: 1 a level, 2 the shop, 3 the guild.
 
     void Read(const RowReader& column);
-    static Table<DailyMissionData> GetData(std::string_view jsonStr);
+    static DataTable<DailyMissionData> GetData(std::string_view jsonStr);
 };
 
 namespace Global {
 
 void GetBattlePassDataJson();
 // When the table cannot be read, it is empty and the player sees an error box.
-const Table<BattlePassData>& GetBattlePassData();
+const DataTable<BattlePassData>& GetBattlePassData();
 
-const Table<ActivityEnterLevelData>& GetActivityEnterLevelOneConfig();
-const Table<ActivityEnterLevelData>& GetActivityEnterLevelTwoConfig();
+const DataTable<ActivityEnterLevelData>& GetActivityEnterLevelOneConfig();
+const DataTable<ActivityEnterLevelData>& GetActivityEnterLevelTwoConfig();
 // The row that is running now.
 RowPtr<ActivityEnterLevelData> GetCurEnterLevelOneData();
 RowPtr<ActivityEnterLevelData> GetCurEnterLevelTwoData();

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 
 namespace Tolva {
 
@@ -39,9 +39,9 @@ struct GMatchItemData {
 
 namespace Global {
 
-extern Table<GMatchItemData> GMatchItemDataDic;
+extern DataTable<GMatchItemData> GMatchItemDataDic;
 void GetGMatchItemDataDict(std::string_view jsonStr);
-const Table<GMatchItemData>& GetAllGMatchItemData();
+const DataTable<GMatchItemData>& GetAllGMatchItemData();
 // An unknown id also shows the player an error box.
 RowPtr<GMatchItemData> GetGMatchItemData(int matchId);
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 
 namespace Tolva {
 
@@ -19,12 +19,12 @@ struct GameMatchLevel {
     std::vector<std::string> LevelName;  // Every board, in play order.
 
     void Read(const RowReader& column);
-    static Table<GameMatchLevel, std::string> GetData(std::string_view jsonStr);
+    static DataTable<GameMatchLevel, std::string> GetData(std::string_view jsonStr);
 };
 
 namespace Global {
 
-extern Table<GameMatchLevel, std::string> GameMatchLevelDataDict;
+extern DataTable<GameMatchLevel, std::string> GameMatchLevelDataDict;
 void GetGameMatchLevelDataDict(std::string_view jsonStr);
 RowPtr<GameMatchLevel> GetGameMatchLevelData(int levelType, int id);
 

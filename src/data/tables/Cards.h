@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 #include "data/player/CardData.h"
 
 namespace Tolva {
@@ -41,14 +41,14 @@ struct CardDataVO {
 
 namespace Global {
 
-extern Table<CardDataVO> CardDataVODict;
+extern DataTable<CardDataVO> CardDataVODict;
 void GetCardDataVODict(std::string_view jsonStr);
 
 RowPtr<CardDataVO> GetCardDataVO(int cardID);
 // By the name of its normal model.
 RowPtr<CardDataVO> GetCardDataVO(std::string_view cardName);
 // The collectable cards.
-Table<CardDataVO> GetAllCardData();
+DataTable<CardDataVO> GetAllCardData();
 RowList<CardDataVO> GetAllCardDataList();
 
 // The row of the player's partner.

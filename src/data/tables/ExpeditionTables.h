@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 
 namespace Tolva {
 
@@ -14,7 +14,7 @@ struct MapData {
     std::string PicList;  // The ids of the photos to be found here.
 
     void Read(const RowReader& column);
-    static Table<MapData> GetData(std::string_view jsonStr);
+    static DataTable<MapData> GetData(std::string_view jsonStr);
 };
 
 struct PhotoData {
@@ -25,7 +25,7 @@ struct PhotoData {
     std::string Icon, Point, Depth;  // For each layer: a picture, an "x,y" with y downwards, and a depth.
 
     void Read(const RowReader& column);
-    static Table<PhotoData> GetData(std::string_view jsonStr);
+    static DataTable<PhotoData> GetData(std::string_view jsonStr);
 };
 
 struct PictData {
@@ -36,14 +36,14 @@ struct PictData {
     std::string PictList;  // The ids of its photos.
 
     void Read(const RowReader& column);
-    static Table<PictData> GetData(std::string_view jsonStr);
+    static DataTable<PictData> GetData(std::string_view jsonStr);
 };
 
 namespace Global {
 
-const Table<MapData>& MapDataDict();
-const Table<PhotoData>& PhotoDataDict();
-const Table<PictData>& PictDataDict();
+const DataTable<MapData>& MapDataDict();
+const DataTable<PhotoData>& PhotoDataDict();
+const DataTable<PictData>& PictDataDict();
 
 RowList<MapData> GetYZMapDataLists();
 RowList<PictData> GetPictDataLists();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 
 namespace Tolva {
 
@@ -48,9 +48,9 @@ struct GoodsDataVO {
 
 namespace Global {
 
-extern Table<GoodsDataVO> GoodsDataVODict;
+extern DataTable<GoodsDataVO> GoodsDataVODict;
 void GetGoodsDataVODict(std::string_view jsonStr);
-const Table<GoodsDataVO>& GetAllGoodsDataVO();
+const DataTable<GoodsDataVO>& GetAllGoodsDataVO();
 
 // An unknown id also shows the player an error box.
 RowPtr<GoodsDataVO> GetGoodsDataVO(int goodID);

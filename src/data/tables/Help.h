@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 
 namespace Tolva {
 
@@ -29,15 +29,15 @@ struct HelpTxtData {
 
 namespace Global {
 
-extern Table<HelpData> HelpDataDict;
+extern DataTable<HelpData> HelpDataDict;
 void GetHelpConfigDict(std::string_view jsonStr);
 RowPtr<HelpData> GetHelpTypePic(int id);
 // The page of a level.
 RowPtr<HelpData> GetHelpLevelID(int id);
 
-extern Table<HelpTxtData> HelpTxtDataDict;
+extern DataTable<HelpTxtData> HelpTxtDataDict;
 void GetHelpTxtDict(std::string_view jsonStr);
-const Table<HelpTxtData>& GetHelpTxtDataDict();
+const DataTable<HelpTxtData>& GetHelpTxtDataDict();
 std::string GetHelpTxtDes(std::string_view Name);
 
 }  // namespace Global

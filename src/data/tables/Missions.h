@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 
 namespace Tolva {
 
@@ -20,9 +20,9 @@ struct MissionDataVO {
 
 namespace Global {
 
-extern Table<MissionDataVO> MissionDataVODict;
+extern DataTable<MissionDataVO> MissionDataVODict;
 void GetMissionDataVODict(std::string_view jsonStr);
-const Table<MissionDataVO>& GetAllMissionDataVO();
+const DataTable<MissionDataVO>& GetAllMissionDataVO();
 RowPtr<MissionDataVO> GetMissionDataVO(int missionID);
 // The rows of type 0.
 RowList<MissionDataVO> GetDailyMissionData();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 #include "engine/base/DateTime.h"
 
 namespace Tolva {
@@ -44,21 +44,21 @@ struct AssetData {
 
 namespace Global {
 
-extern Table<NoticeTitleData> NoticeTitleDic;
+extern DataTable<NoticeTitleData> NoticeTitleDic;
 void GetNoticeDataVODict(std::string_view jsonStr);
 const RowList<NoticeTitleData>& GetListNotice();
 RowPtr<NoticeTitleData> GetListNoticeData(int ID);
 
-extern Table<LoadingTipsData> LoadingTipsList;
+extern DataTable<LoadingTipsData> LoadingTipsList;
 void GetLoadingTipsDataList(std::string_view jsonStr);
 // A random one.
 RowPtr<LoadingTipsData> GetLoadingTips();
 
-extern Table<BannerData> BannerDataDict;
+extern DataTable<BannerData> BannerDataDict;
 void GetBannerDataList(std::string_view jsonStr);
-const Table<BannerData>& GetAllBannerData();
+const DataTable<BannerData>& GetAllBannerData();
 
-extern Table<AssetData, std::string> AssetDataDict;
+extern DataTable<AssetData, std::string> AssetDataDict;
 void GetAssetConfigDict(std::string_view jsonStr);
 // The asset's path; empty for an unknown name.
 std::string GetAssetData(const std::string& AssetName);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tables/Table.h"
+#include "core/tables/DataTable.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 
@@ -56,9 +56,9 @@ struct ShopData {
 
 namespace Global {
 
-extern Table<ShopDataVO> ShopDataVODict;
+extern DataTable<ShopDataVO> ShopDataVODict;
 void GetShopDataVOVODict(std::string_view jsonStr);
-const Table<ShopDataVO>& GetAllShopDataVO();
+const DataTable<ShopDataVO>& GetAllShopDataVO();
 
 RowPtr<ShopDataVO> GetShopIdDataVO(int shopId);
 // The first row that sells the goods.
@@ -70,7 +70,7 @@ OrderedMap<int, std::string> GetListShopType();
 
 extern std::vector<ShopData> shopCache;
 const ShopData* GetShopData(int GoodsId);
-Table<ShopDataVO> GetCacheShopDataVO();
+DataTable<ShopDataVO> GetCacheShopDataVO();
 
 }  // namespace Global
 }  // namespace Tolva

@@ -31,7 +31,7 @@ public:
     bool ToGetZhanLingItem(int id, int type);
     // The level from which the window's bar fills; the levels since then count as shown.
     int TakeLastZhanLingLevel();
-    Table<Tolva::BattlePassData> BattlePassData;
+    DataTable<Tolva::BattlePassData> BattlePassData;
     std::optional<ZhanLingData> zhanLingData;
 
     // The daily missions.

@@ -20,12 +20,12 @@ using RowList = std::vector<RowPtr<Row>>;
 
 // A row has `void Read(const RowReader&)`; its key is `ID`, or `Name` in a table with text keys.
 template <class Row, class Key = int>
-class Table {
+class DataTable {
 public:
     // Replaces the rows, or throws and keeps the old ones.
     void Load(std::string_view jsonStr) {
         if (IsLoaded() && jsonStr == source_) return;
-        Table fresh;
+        DataTable fresh;
         const auto rows = std::make_shared<std::deque<Row>>();
         RowReader::ForEachRow(jsonStr, [&](const RowReader& reader) {
             Row& row = rows->emplace_back();
@@ -38,15 +38,15 @@ public:
         *this = std::move(fresh);
     }
 
-    static Table Read(std::string_view jsonStr) {
-        Table table;
+    static DataTable Read(std::string_view jsonStr) {
+        DataTable table;
         table.Load(jsonStr);
         return table;
     }
 
     // A table of some rows of a loaded one.
-    static Table Of(const RowList<Row>& rows) {
-        Table table;
+    static DataTable Of(const RowList<Row>& rows) {
+        DataTable table;
         for (const RowPtr<Row> row : rows) table.Add(row);
         return table;
     }
