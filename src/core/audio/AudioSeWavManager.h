@@ -36,7 +36,6 @@ public:
     AudioClipPtr GetAudioClip(std::string_view name);
     void ClearAll();
 
-protected:
     void Awake() override;
 
 private:
