@@ -1,6 +1,7 @@
 #include "core/audio/AudioSeWavManager.h"
 
 #include "core/audio/Music.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Package.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Files.h"
@@ -23,6 +24,11 @@ void AudioSeWavManager::Awake() {
     for (const auto& file : Files::List(Package::Resource(SePath, ""))) GetAudioClip(file.stem().string());
 
     Button::SetSoundPlayer(WhileAlive([this](const std::string& sound) { PlaySysAudioSe1(sound); }), "click");
+    Animator::SetFallbackHandler([](const AnimationEvent& event) {
+        if (event.name != "PlayAudio") return false;
+        Instance->PlaySysAudioSe(event.argument);
+        return true;
+    });
 }
 
 bool AudioSeWavManager::AddAudioClip(std::string_view name, AudioClipPtr audio) {
