@@ -1,9 +1,8 @@
 // The game server, the cloud table and the resource host in one, answering on background threads while it lives.
+// It tells the time by Clock, so in the game's process it follows a manual clock too.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +16,6 @@ struct ServerSettings {
     bool anyPortIfTaken = false;
     // The language of a new store's sample data, and of refusals to callers without an account.
     bool japanese = false;
-    // UTC. Called on the server's threads.
-    std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
 };
 
 class LocalServer {
