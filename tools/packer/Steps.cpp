@@ -1,8 +1,11 @@
 #include "tools/packer/Steps.h"
 
 #include "tools/packer/PackContext.h"
+#include "tools/packer/PlainFiles.h"
 #include "tools/packer/art/ArtStep.h"
+#include "tools/packer/levels/LevelStep.h"
 #include "tools/packer/sound/SoundStep.h"
+#include "tools/packer/tables/BuiltInBundles.h"
 
 namespace Tolva {
 
@@ -10,6 +13,15 @@ void RunPackSteps(PackContext& context) {
     // A step may read what the steps before it wrote.
     PackArt(context);
     PackSound(context);
+    PackTemplates(context);
+    PackPlainTexts(context);
+
+    SourceTables tables = ReadSourceTables(context);
+    const std::vector<BoardFile> boards = CompileLevels(context, tables);
+    BuiltInBundles bundles;
+    bundles.AddTables(tables);
+    for (const BoardFile& board : boards) bundles.levels.Add(board.name + ".json", board.json.ToString());
+    bundles.Write(context);
 
     if (context.Errors().empty()) context.RemoveStaleOutputs();
 }

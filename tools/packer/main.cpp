@@ -2,15 +2,18 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/base/Files.h"
 #include "tools/packer/PackContext.h"
 #include "tools/packer/Steps.h"
 #include "tools/packer/art/ContactSheet.h"
+#include "tools/packer/levels/LevelStep.h"
 
 using namespace Tolva;
 
 int main(int argc, char** argv) try {
     PackOptions options{.content = "content", .out = "build/package", .cache = "build/content-cache"};
     std::vector<std::string> preview;
+    std::filesystem::path level;
     std::string edition = "en";
 
     CLI::App app("Packs Tolva's art, sound, tables and templates.");
@@ -21,10 +24,14 @@ int main(int argc, char** argv) try {
     app.add_flag("--lenient", options.lenient, "Only warn of dangling references");
     app.add_option("--preview", preview, "FILE_OR_FOLDER OUT.png: draw a contact sheet of art instead")->expected(2);
     app.add_option("--edition", edition, "The edition to preview")->check(CLI::IsMember({"en", "jp"}));
+    app.add_option("--level", level, "Print the level files of one .level source instead, one a line");
     CLI11_PARSE(app, argc, argv);
 
     PackContext context(options);
-    if (preview.empty()) {
+    if (!level.empty()) {
+        const ItemLegend legend = ReadItemLegend(context, ReadSourceTables(context));
+        for (const Json& board : CompileLevel(Files::Read(level), legend).boards) fmt::print("{}\n", board.ToString());
+    } else if (preview.empty()) {
         RunPackSteps(context);
     } else {
         DrawContactSheet(context, preview[0], edition, preview[1]);
