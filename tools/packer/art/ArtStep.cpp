@@ -5,6 +5,7 @@
 #include "engine/base/Faults.h"
 #include "tools/packer/PackContext.h"
 #include "tools/packer/art/AtlasLayout.h"
+#include "tools/packer/art/SvgSource.h"
 
 namespace Tolva {
 namespace {
@@ -93,6 +94,7 @@ void PackArt(PackContext& context) {
     std::vector<fs::path> sources;
     std::map<fs::path, std::vector<fs::path>> filesOf;
     for (const fs::path& file : context.Sources("art", ".svg")) {
+        if (IsSvgLibrary(context.NameOf(file, "art"))) continue;
         const fs::path atlas = AtlasFolder(file, context.Options().content / "art");
         const fs::path source = atlas.empty() ? file : atlas;
         if (!filesOf.contains(source)) sources.push_back(source);

@@ -12,8 +12,8 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Faults.h"
-#include "engine/base/Xml.h"
 #include "tools/packer/art/HouseStyle.h"
+#include "tools/packer/art/SvgSource.h"
 
 namespace Tolva {
 namespace {
@@ -161,7 +161,7 @@ Drawing MakeDrawing(std::string name, xml_node source, xml_node root, const Elem
 }  // namespace
 
 std::vector<Drawing> ReadDrawings(const std::filesystem::path& file, std::string_view edition) {
-    pugi::xml_document document = Xml::Load(file);
+    pugi::xml_document document = LoadSvgSource(file);
     const xml_node root = document.document_element();
     const bool isSheet = root.child("symbol");
     KeepEdition(root, edition);
