@@ -1,0 +1,41 @@
+// The counter of one goal on the match screen. It keeps the board's count of that goal in step.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Widgets.h"
+
+namespace Tolva {
+
+class MatchManager;
+
+class MatchCollectItem final : public Component {
+public:
+    int CollectID = 0;
+
+    // What is still to be collected; on a gold level, what has been.
+    int GetNum() const { return number; }
+    void SetNum(int value);
+
+    void SetCollectData(int ID, std::string_view spritename, int amount, MatchManager& match);
+    // Adds to the number shown.
+    void SetCollectGold(int ID, std::string_view spritename, int amount, MatchManager& match);
+
+    // A goal piece, or a bonus coin, has arrived.
+    void SetAniCollectNumber();
+    void SetAniCollectGold();
+
+private:
+    void SetCollectFinishAni();
+
+    Control<Sprite> Icon{this, "Icon"};
+    Control<Node> SetNumberObj{this, "SetNumberObj"};
+    Control<Label> count{this, "count"};
+    Control<Node> WasBingo{this, "WasBingo"};
+    Control<Animator> anmiator{this};
+    Ref<MatchManager> matchmananger;
+    int number = 0;
+    Tween pop_;
+};
+
+}  // namespace Tolva
