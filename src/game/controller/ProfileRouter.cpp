@@ -1,0 +1,10 @@
+#include "game/controller/ProfileRouter.h"
+
+namespace Tolva {
+
+// PENDING(account): fill in this router.
+void ProfileRouter::OpenNewChangerNameWindow() {}
+void ProfileRouter::OpenPlayerInfoWindow() {}
+void ProfileRouter::RefreshRoleData() {}
+
+}  // namespace Tolva

@@ -1,0 +1,18 @@
+// The player's profile windows and the first naming.
+#pragma once
+
+#include "game/controller/WindowSlot.h"
+
+namespace Tolva {
+
+class ProfileRouter final : public Router {
+public:
+    using Router::Router;
+
+    void OpenNewChangerNameWindow();
+    void OpenPlayerInfoWindow();
+    // Redraws the player-info window, when it is open.
+    void RefreshRoleData();
+};
+
+}  // namespace Tolva

@@ -1,0 +1,18 @@
+// The shop catalogue.
+#pragma once
+
+#include "game/controller/WindowSlot.h"
+
+namespace Tolva {
+
+class ShopRouter final : public Router {
+public:
+    using Router::Router;
+
+    // `GetAll` is the form that opens over a level.
+    void OpenShopUIWindow(bool GetAll);
+    void CloseShopUIWindow();
+    bool IsShopOpen() const;
+};
+
+}  // namespace Tolva
