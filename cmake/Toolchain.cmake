@@ -13,6 +13,7 @@ endif()
 
 add_compile_options(
   -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+  -Wno-deprecated-declarations # libstdc++ 12 trips it from inside std::stable_sort.
   -ffp-contract=off # The same seed gives the same game on every processor.
   "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT FMT_SHARED TOLVA_VERSION="${PROJECT_VERSION}")

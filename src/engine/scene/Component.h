@@ -96,7 +96,6 @@ private:
     bool enabled_ = true;
     bool awake_ = false;
     bool running_ = false;
-    bool started_ = false;
     bool scheduled_ = false;
     bool hasRoutines_ = false;
 };

@@ -28,8 +28,11 @@ public:
     static Node* Resolve(const Component& owner, std::string_view name, ComponentTest test = nullptr);
 
 protected:
-    explicit ControlBinding(Component* owner) { owner->unboundControls_.push_back(this); }
+    ControlBinding() = default;
     ~ControlBinding() = default;
+
+    // A control made after its owner's Awake, as a collaborator's member, binds at once.
+    void Enrol(Component& owner);
 
     static std::vector<Node*> ResolveList(const Component& owner, std::string_view name);
     [[noreturn]] static void ThrowMissing(const Component& owner, std::string_view name, const std::type_info& type);
@@ -58,7 +61,9 @@ template <class T>
 class Control final : public Ref<T>, private ControlBinding {
 public:
     explicit Control(Component* owner, std::string_view name = {}, ControlPresence presence = Required)
-        : ControlBinding(owner), name_(name), presence_(presence) {}
+        : name_(name), presence_(presence) {
+        Enrol(*owner);
+    }
 
     Control& operator=(Ref<T> other) {
         Ref<T>::operator=(other);
@@ -80,7 +85,9 @@ template <class T>
 class Controls final : public std::vector<Ref<T>>, private ControlBinding {
 public:
     Controls(Component* owner, std::string_view name, ControlPresence presence = Required)
-        : ControlBinding(owner), name_(name), presence_(presence) {}
+        : name_(name), presence_(presence) {
+        Enrol(*owner);
+    }
 
 private:
     void Bind(Component& owner) override {

@@ -138,6 +138,12 @@ public:
     Component* FindComponent(ComponentTest test) const;
     // Adds a component that is neither bound nor awake; Scene::Wake does the rest.
     Component& Attach(std::unique_ptr<Component> component);
+    // For a Configure hook whose component cannot work without a T beside it.
+    template <class T>
+    Ref<T> Need() {
+        const Ref<T> existing = GetComponent<T>();
+        return existing ? existing : Ref<T>(static_cast<T*>(&Attach(MakeComponent<T>())));
+    }
 
 private:
     friend class Scene;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/input/PointerListener.h"
@@ -25,7 +26,6 @@ public:
     static void SetSoundPlayer(std::function<void(const std::string& sound)> player, std::string defaultSound);
 
     void Configure(const Attributes& attributes) override;
-    void Awake() override;
     void OnDisable() override;
     void OnPress(bool isDown) override;
     void OnClick() override;

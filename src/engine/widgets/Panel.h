@@ -21,6 +21,7 @@ public:
     std::optional<Rect> GetLocalClip() const;
 
     void Configure(const Attributes& attributes) override;
+    void CopyStateFrom(const Component& original) override;
     void Awake() override;
 
 private:

@@ -44,7 +44,7 @@ class Slider : public ProgressBar, public PointerListener {
 public:
     bool IsHeld() const { return held_; }
 
-    void Awake() override;
+    void Configure(const Attributes& attributes) override;
     void OnPress(bool isDown) override;
     void OnDrag(Vec2 delta) override;
     bool KeepsDrags() const override { return true; }

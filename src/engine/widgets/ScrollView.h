@@ -53,7 +53,6 @@ public:
 
     void Configure(const Attributes& attributes) override;
     void Awake() override;
-    void Start() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -80,7 +79,6 @@ private:
     Ref<ScrollBar> bar_;
     std::string barName_;
     Vec2 size_{0, 0};
-    Vec2 softness_{0, 0};
     float padding_ = 0;
     std::optional<Rect> fixedBounds_;
     std::optional<Spring> spring_;
@@ -89,7 +87,6 @@ private:
     bool horizontal_ = false;
     bool restricted_ = true;
     bool dragging_ = false;
-    bool placed_ = false;
     std::function<void()> onMove_;
     std::function<void()> onDragFinished_;
     std::function<void()> onMomentumMove_;

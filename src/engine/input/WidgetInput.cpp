@@ -1,0 +1,199 @@
+#include "engine/input/WidgetInput.h"
+
+#include <ranges>
+
+#include "engine/base/Faults.h"
+#include "engine/base/Shutdown.h"
+#include "engine/input/PointerListener.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace Tolva::WidgetInput {
+namespace {
+
+// How far the pointer moves, as a share of the screen's width, before a press becomes a drag.
+constexpr float DragThreshold = 0.015f;
+
+// From a press to its release.
+struct Gesture {
+    Ref<Node> pressed;
+    Ref<Node> over;
+    Ref<ScrollView> scrolling;
+    Vec2 start{0, 0};
+    Vec2 last{0, 0};
+    bool dragging = false;
+    bool clickable = true;
+};
+
+std::optional<Gesture> gesture;
+Vec2 pointer{0, 0};
+bool enabled = true;
+Ref<Node> exempt;
+Ref<Node> hovered;
+Ref<Node> selected;
+Ref<Component> focus;
+const ResetAtShutdown reset{gesture, pointer, enabled};
+
+template <class Call>
+void Notify(Ref<Node> node, Call call) {
+    for (size_t i = 0; node && node->IsActiveInHierarchy() && i < node->Components().size(); ++i) {
+        Component& component = *node->Components()[i];
+        auto* listener = dynamic_cast<PointerListener*>(&component);
+        if (listener && component.IsEnabled()) Faults::Guard([&] { call(*listener); });
+    }
+}
+
+Vec2 ToWorld(Vec2 screen) {
+    const Ref<Camera> camera = Camera::ForWidgets();
+    return camera ? camera->ScreenToWorldPoint(screen) : screen;
+}
+
+bool IsHeard(const Node& node) {
+    return enabled || (exempt && node.IsInside(*exempt));
+}
+
+Ref<ScrollView> ScrollViewFor(const Node& pressed, Vec2 movement) {
+    const bool sideways = std::abs(movement.x) > std::abs(movement.y);
+    const Ref<ScrollView> nearest = pressed.GetComponentInParent<ScrollView>();
+    const Ref<Node> outside = nearest ? nearest->GetNode().GetParent() : nullptr;
+    const Ref<ScrollView> outer = outside ? outside->GetComponentInParent<ScrollView>() : nullptr;
+    return outer && nearest->IsHorizontal() != sideways && outer->IsHorizontal() == sideways ? outer : nearest;
+}
+
+void Hover() {
+    const Ref<Node> under = NodeRef(Pick(pointer));
+    if (under == hovered) return;
+    Notify(std::exchange(hovered, under), [](PointerListener& listener) { listener.OnHover(false); });
+    Notify(under, [](PointerListener& listener) { listener.OnHover(true); });
+}
+
+void Press() {
+    selected = NodeRef(Pick(pointer));
+    gesture = {.pressed = selected, .over = selected, .start = pointer, .last = pointer};
+    if (focus && NodeRef(focus) != selected) SetFocus(nullptr);
+    Notify(selected, [](PointerListener& listener) { listener.OnPress(true); });
+}
+
+void BeginDrag() {
+    gesture->dragging = true;
+    bool kept = false;
+    Notify(gesture->pressed, [&](PointerListener& listener) {
+        kept |= listener.KeepsDrags();
+        listener.OnDragStart();
+    });
+    if (kept || !gesture->pressed) return;
+    gesture->scrolling = ScrollViewFor(*gesture->pressed, pointer - gesture->start);
+    if (!gesture->scrolling) return;
+    gesture->clickable = false;
+    gesture->scrolling->BeginDrag();
+}
+
+void Drag() {
+    if (!gesture->dragging) {
+        if (glm::distance(pointer, gesture->start) < DragThreshold * Screen::Width()) return;
+        BeginDrag();
+    }
+    const Vec2 delta = ToWorld(pointer) - ToWorld(std::exchange(gesture->last, pointer));
+    Notify(gesture->pressed, [&](PointerListener& listener) { listener.OnDrag(delta); });
+    if (gesture->scrolling) return gesture->scrolling->Drag(delta);
+
+    const Ref<Node> under = NodeRef(Pick(pointer));
+    if (under != gesture->pressed) gesture->clickable = false;
+    if (std::exchange(gesture->over, under) != under)
+        Notify(under, [](PointerListener& listener) { listener.OnDragOver(); });
+}
+
+void Release() {
+    const Gesture ended = *std::exchange(gesture, std::nullopt);
+    if (ended.scrolling) ended.scrolling->EndDrag();
+    if (ended.dragging) Notify(ended.pressed, [](PointerListener& listener) { listener.OnDragEnd(); });
+    Notify(ended.pressed, [](PointerListener& listener) { listener.OnPress(false); });
+    if (ended.clickable && ended.pressed && IsHeard(*ended.pressed)) {
+        Notify(ended.pressed, [](PointerListener& listener) { listener.OnClick(); });
+    }
+}
+
+void TurnWheel(float notches) {
+    const Ref<Collider> under = Pick(pointer);
+    const Ref<ScrollView> view = under ? under->GetNode().GetComponentInParent<ScrollView>() : nullptr;
+    if (view) view->Scroll(notches);
+}
+
+void Type(const InputEvent& event) {
+    if (!focus || !focus->IsActiveAndEnabled()) return;
+    const Ref<Collider> own = focus->GetNode().roles.collider;
+    if (own && Pick(Camera::ForWidgets()->WorldToScreenPoint(own->GetWorldRect().Center())) != own) return;
+    dynamic_cast<KeyboardListener&>(*focus).OnKeyboard(event);
+}
+
+void MoveTo(Vec2 position) {
+    if (std::exchange(pointer, position) == position) return;
+    gesture ? Drag() : Hover();
+}
+
+}  // namespace
+
+void SetEnabled(bool on, NodeRef except) {
+    enabled = on;
+    exempt = except;
+}
+
+bool IsEnabled() {
+    return enabled;
+}
+
+Ref<Collider> Pick(Vec2 screen) {
+    const Ref<Camera> camera = Camera::ForWidgets();
+    if (!camera) return {};
+    const Vec2 world = camera->ScreenToWorldPoint(screen);
+    for (const PlacedNode& placed : BuildDrawOrder() | std::views::reverse) {
+        Collider* collider = placed.node->roles.collider.Get();
+        if (!collider || !collider->IsEnabled() || !collider->IsTouchable()) continue;
+        if (!camera->Sees(placed.node->GetLayer()) || (placed.clip && !placed.clip->Contains(world))) continue;
+        if (placed.world.Bounds(collider->GetLocalRect()).Contains(world) && IsHeard(*placed.node)) return collider;
+    }
+    return {};
+}
+
+bool IsPointerOverWidget() {
+    return static_cast<bool>(Pick(pointer));
+}
+Vec2 GetPointerWorldPosition() {
+    return ToWorld(pointer);
+}
+Ref<Node> GetSelected() {
+    return selected;
+}
+
+void SetFocus(Ref<Component> listener) {
+    const Ref<Component> previous = std::exchange(focus, listener);
+    if (previous && previous != listener) dynamic_cast<KeyboardListener&>(*previous).OnFocusLost();
+}
+
+Ref<Component> GetFocus() {
+    return focus && focus->IsActiveAndEnabled() ? focus : nullptr;
+}
+
+void Dispatch() {
+    for (const InputEvent& event : Input::Events()) {
+        switch (event.kind) {
+        case InputEvent::Kind::PointerMove: MoveTo(event.position); break;
+        case InputEvent::Kind::PointerDown:
+            if (gesture) Release();
+            pointer = event.position;
+            Press();
+            break;
+        case InputEvent::Kind::PointerUp:
+            if (!gesture) break;
+            MoveTo(event.position);
+            Release();
+            break;
+        case InputEvent::Kind::Wheel: TurnWheel(event.wheel); break;
+        default: Type(event);
+        }
+    }
+}
+
+}  // namespace Tolva::WidgetInput
