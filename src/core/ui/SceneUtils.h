@@ -49,9 +49,8 @@ std::vector<Ref<T>> FindActive() {
     return Scene::Root().GetComponentsInChildren<T>();
 }
 
-// The first camera on `layer` that sees a layer of `layerMask`; an empty name or tag matches any.
-Ref<Camera> FindCameraForLayer(int layer, uint32_t layerMask, std::string_view name, std::string_view tag,
-                               bool activeOnly);
+// The first camera on `layer` that sees a layer of `layerMask`; an empty name matches any.
+Ref<Camera> FindCameraForLayer(int layer, uint32_t layerMask, std::string_view name, bool activeOnly);
 // Both give a world point of the widget layer.
 Vec2 MousePosToUIPos(Vec2 screen);
 Vec2 ScenePosToUIPos(Vec2 world);

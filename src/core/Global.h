@@ -1,0 +1,55 @@
+// The shared context: addresses, build switches and the objects of the start scene, all set once at start-up.
+// Tables, texts, the clock and the like add to the same namespace from headers of their own.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Edition.h"
+#include "core/GData.h"
+#include "engine/base/Ref.h"
+
+namespace Tolva {
+
+class Camera;
+class MyAnchorCamera;
+class Node;
+class NoticeDetailWindow;
+class Particles;
+class ResManager;
+class StageSL;
+class WebWindow;
+
+namespace Global {
+
+extern std::string ip;
+extern std::string LoginHttpPort;         // The address of the account requests.
+extern std::string GateUrl;               // The address of the command protocol.
+extern std::string HttpResourcesAddress;  // Ends in "/".
+extern AppLanguages appLanguages;
+extern GameMode gameMode;
+extern std::string ABKeys;
+
+extern Ref<StageSL> Stage;
+extern Ref<Node> GameUIRoot;
+extern Ref<Camera> GameCamera;
+extern Ref<Camera> UICamera;
+extern Ref<Tolva::MyAnchorCamera> MyAnchorCamera;
+extern Ref<Particles> MouseDownEffect;
+extern Ref<ResManager> GameResManager;
+extern Ref<Node> GameScene;
+extern Ref<Node> MatchGame;
+extern Ref<NoticeDetailWindow> NoticeUrlWindow;
+extern Ref<Tolva::WebWindow> WebWindow;
+
+extern bool DisableInput;  // Of the scene camera.
+extern bool PreviewMode;
+extern bool ShowGetMouseButtonDownEffect;
+extern bool CanUseLogin;  // Whether the title screen accepts the start tap.
+extern bool CanUpdate;    // Whether the resource host names another version than this one.
+
+// Never null.
+extern std::unique_ptr<GData> Data;
+
+}  // namespace Global
+}  // namespace Tolva
