@@ -1,0 +1,120 @@
+#include "server/Routes.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "net/records/CommandId.h"
+#include "net/records/Responses.h"
+#include "server/SampleTown.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int Failed = NetResponse::Failed;
+constexpr int RegistrationRefused = 5;
+constexpr const char* PlayerTable = "OfficialMatchRoleTabel";
+
+Json ParseOrNull(std::string_view text) {
+    return Json::TryParse(text).value_or(Json());
+}
+
+}  // namespace
+
+Routes::Routes(const ServerSettings& settings)
+    : japaneseByDefault_(settings.japanese),
+      content_(ServerContent::Load(settings.packageFolder)),
+      store_(settings.dataFolder),
+      host_(store_, guilds_, content_, settings.packageFolder) {
+    PopulateSampleTown(store_, content_, settings.japanese);
+}
+
+std::optional<HostedFile> Routes::Get(const WebRequest& request) {
+    const std::scoped_lock lock(mutex_);
+    const std::string& path = request.path;
+    const std::string account = request.Value("account");
+    const auto answer = [&](const std::function<Json()>& work) { return Answer(account, {Failed, Failed}, work); };
+    const auto addressee = [&] { return accounts_.Authenticate(account, ParseLong(request.Value("user_id"))); };
+    const TransferAttempt attempt{request.Value("inheritanceCode"), request.Value("password"), request.peer};
+
+    if (path == "/register") {
+        return Answer(account, {RegistrationRefused, RegistrationRefused}, [&] { return Register(request); });
+    }
+    if (path == "/get_inheritance_code") {
+        return answer([&] { return transfers_.IssueCode(accounts_.Authenticate(account), attempt.password); });
+    }
+    if (path == "/get_inheritance_info") return answer([&] { return transfers_.LookUp(attempt); });
+    if (path == "/confirm_inheritance") return answer([&] { return transfers_.Confirm(attempt); });
+    if (path == "/get_mail") return answer([&] { return mailboxes_.List(addressee()); });
+    if (path == "/receiving_mails") {
+        return answer([&] { return mailboxes_.Claim(addressee(), request.Value("mail_ids")); });
+    }
+    return host_.Find(path);
+}
+
+std::optional<HostedFile> Routes::Post(const WebRequest& request) {
+    const std::scoped_lock lock(mutex_);
+    if (request.path == "/guild") return AnswerCommand(request.body);
+
+    const Json body = ParseOrNull(request.body);
+    if (request.path == "/update_player") {
+        return Answer(body["accoundStr"].Text(), {Failed, NetResponse::AccountRejected}, [&] {
+            accounts_.UpdateSummary(body);
+            return Json::Object();
+        });
+    }
+
+    const bool saving = request.path == "/cloud/save";
+    if (!saving && request.path != "/cloud/load") return std::nullopt;
+    const std::string key = body["key"].Text();
+    return Answer(key, {Failed, Failed}, [&] {
+        RefuseUnless(body["table"].Text() == PlayerTable, Reason::BadRequest);
+        if (!saving) return Json::Object({{"document", accounts_.LoadDocument(key)}});
+        const Player player = accounts_.Authenticate(key);
+        accounts_.SaveDocument(player, body["document"]);
+        transfers_.CompleteFor(player);
+        return Json::Object();
+    });
+}
+
+Json Routes::Register(const WebRequest& request) {
+    const std::string account = request.Value("account");
+    const Player player = account.empty() ? accounts_.Create(request.Value("zoneId")) : accounts_.Authenticate(account);
+    if (account.empty()) {
+        for (const WelcomeMail& mail : content_.welcomeMails) mailboxes_.Send(player, mail);
+    }
+    return Json::Object({{"account", player.account}, {"userId", player.id}});
+}
+
+HostedFile Routes::AnswerCommand(const std::string& packet) {
+    const int commandId = packet.size() < AnswerHeadBytes ? 0 : bytesToInt(packet, 0);
+    const Json request = ParseOrNull(packet.substr(std::min(packet.size(), RequestHeadBytes)));
+    const HostedFile answer = Answer(request["accoundStr"].Text(), {Failed, NetResponse::AccountRejected}, [&] {
+        RefuseUnless(request.IsObject(), Reason::BadRequest);
+        return commands_.Answer(commandId, request);
+    });
+    return {intToBytes(commandId) + answer.bytes, "application/octet-stream"};
+}
+
+HostedFile Routes::Answer(const std::string& account, RefusalStates states, const std::function<Json()>& work) {
+    Json answer;
+    std::optional<Reason> refused;
+    try {
+        store_.Transaction([&] { answer = work(); });
+    } catch (const Refusal& refusal) {
+        refused = refusal.reason;
+    } catch (const std::exception& failure) {
+        Log::Warning(fmt::format("server: {}", failure.what()));
+        refused = Reason::BadRequest;
+    }
+
+    if (refused) {
+        const std::optional<Player> caller = accounts_.Find(account);
+        answer = ToJsonTree(NetResponse{refused == Reason::AccountTransferred ? states.transferred : states.general,
+                                        Explain(*refused).In(caller ? caller->IsJapanese() : japaneseByDefault_)});
+    } else {
+        answer.Set("state", 0);
+        answer.Set("errorStr", "");
+    }
+    return {answer.ToString(), "application/json"};
+}
+
+}  // namespace Tolva

@@ -1,0 +1,16 @@
+#include "server/ServerContent.h"
+
+#include "engine/base/Files.h"
+
+namespace Tolva {
+
+ServerContent ServerContent::Load(const std::filesystem::path& packageFolder) {
+    const std::filesystem::path folder = packageFolder / "server";
+    auto content = FromJson<ServerContent>(Files::Read(folder / "Samples.json"));
+    content.limits = FromJson<std::vector<GuildLimits>>(Files::Read(folder / "GuildSystemParams.json")).at(0);
+    const TimeSpan cooldown = TimeSpan::FromSeconds(content.limits.GuildEnergyRequestCooldown);
+    Require(cooldown.Days() == 0, "GuildEnergyRequestCooldown must be under a day: the ask button shows no days");
+    return content;
+}
+
+}  // namespace Tolva

@@ -1,0 +1,75 @@
+#include "server/Transfers.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "engine/base/Strings.h"
+#include "server/Refusal.h"
+#include "server/Secrets.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int MaxFailures = 5;
+constexpr int64_t FailureMemorySeconds = 10 * 60;
+
+}  // namespace
+
+Json Transfers::IssueCode(const Player& player, const std::string& password) {
+    RefuseUnless(std::regex_match(password, std::regex("[A-Za-z0-9]{8,16}")), Reason::BadPassword);
+    store_.Run("DELETE FROM transfers WHERE player = ? AND newAccount IS NULL", {player.id});
+
+    int code = 0;
+    do {
+        code = Secrets::NewCode();
+    } while (store_.QueryOne("SELECT 1 FROM transfers WHERE code = ?", {code}));
+    const std::string salt = Secrets::NewToken();
+    store_.Run("INSERT INTO transfers (code, player, salt, passwordHash, oldAccount) VALUES (?, ?, ?, ?, ?)",
+               {code, player.id, salt, Secrets::HashPassword(password, salt), player.account});
+    return Json::Object({{"inheritanceCode", code}, {"password", password}});
+}
+
+Json Transfers::LookUp(const TransferAttempt& attempt) {
+    const Player owner = Unlock(attempt).owner;
+    return Json::Object({{"name", owner.name}, {"level", owner.level}});
+}
+
+Json Transfers::Confirm(const TransferAttempt& attempt) {
+    Transfer transfer = Unlock(attempt);
+    if (transfer.newAccount.empty()) {
+        transfer.newAccount = accounts_.AddAccount(transfer.owner.id);
+        store_.Run("UPDATE transfers SET newAccount = ? WHERE code = ?", {transfer.newAccount, transfer.code});
+    }
+    return Json::Object({{"oldAccount", transfer.owner.account},
+                         {"newAccount", transfer.newAccount},
+                         {"userID", transfer.owner.id},
+                         {"url", ""}});
+}
+
+void Transfers::CompleteFor(const Player& player) {
+    if (!store_.QueryOne("SELECT 1 FROM transfers WHERE newAccount = ?", {player.account})) return;
+    store_.Run("DELETE FROM transfers WHERE player = ?", {player.id});
+    store_.Run("UPDATE accounts SET isRetired = 1 WHERE player = ? AND account != ?", {player.id, player.account});
+}
+
+Transfers::Transfer Transfers::Unlock(const TransferAttempt& attempt) {
+    const int code = TryParseInt(attempt.code).value_or(0);
+    const TransferAttempt remembered{.code = std::to_string(code), .peer = attempt.peer};
+
+    const int64_t now = Store::Now();
+    recentFailures_.erase(recentFailures_.begin(), recentFailures_.upper_bound(now - FailureMemorySeconds));
+    const auto failures = std::ranges::count_if(recentFailures_, [&](const auto& failure) {
+        return failure.second.peer == remembered.peer || failure.second.code == remembered.code;
+    });
+    RefuseUnless(failures < MaxFailures, Reason::TooManyAttempts);
+
+    const auto row =
+        store_.QueryOne("SELECT salt, passwordHash, oldAccount, newAccount FROM transfers WHERE code = ?", {code});
+    if (!row || !Secrets::IsPassword(attempt.password, row->Text(0), row->Text(1))) {
+        recentFailures_.emplace(now, remembered);
+        throw Refusal(Reason::WrongTransferCode);
+    }
+    return {code, accounts_.Authenticate(row->Text(2)), row->Text(3)};
+}
+
+}  // namespace Tolva

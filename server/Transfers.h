@@ -1,0 +1,44 @@
+// Moving a player to a new device by code and password. The old account works until the new one has saved, so a
+// transfer that breaks off half-way loses nothing and can be repeated.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "server/Accounts.h"
+
+namespace Tolva {
+
+struct TransferAttempt {
+    std::string code;
+    std::string password;
+    std::string peer;  // The caller's address.
+};
+
+class Transfers {
+public:
+    Transfers(Store& store, Accounts& accounts) : store_(store), accounts_(accounts) {}
+
+    // Replaces the player's earlier code.
+    Json IssueCode(const Player& player, const std::string& password);
+    Json LookUp(const TransferAttempt& attempt);
+    Json Confirm(const TransferAttempt& attempt);
+    // Called on every cloud save: the first by a transfer's new account uses up the code and retires the old one.
+    void CompleteFor(const Player& player);
+
+private:
+    struct Transfer {
+        int code = 0;
+        Player owner;
+        std::string newAccount;
+    };
+
+    Transfer Unlock(const TransferAttempt& attempt);
+
+    Store& store_;
+    Accounts& accounts_;
+    std::multimap<int64_t, TransferAttempt> recentFailures_;  // By time, without their passwords.
+};
+
+}  // namespace Tolva
