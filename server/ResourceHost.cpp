@@ -11,19 +11,21 @@
 namespace Tolva {
 namespace {
 
+constexpr const char* PublishedFolder = "Files/Live2D";
+
 template <class Row>
 std::string RankingFile(const std::vector<Row>& rows) {
     return Codec::ToBase64(Codec::Deflate(ToJson(rows)));
 }
 
-std::string Manifest(const std::vector<std::filesystem::path>& pictures) {
+std::string Manifest(const std::vector<std::filesystem::path>& bundles) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("Root");
-    for (const std::filesystem::path& picture : pictures) {
-        const std::string bytes = Files::Read(picture);
+    for (const std::filesystem::path& bundle : bundles) {
+        const std::string bytes = Files::Read(bundle);
         pugi::xml_node entry = root.append_child("File");
-        entry.append_attribute("FileName") = picture.filename().c_str();
-        entry.append_attribute("FilePath") = picture.filename().c_str();
+        entry.append_attribute("FileName") = bundle.filename().c_str();
+        entry.append_attribute("FilePath") = bundle.filename().c_str();
         entry.append_attribute("MD5") = Codec::Md5(bytes).c_str();
         entry.append_attribute("Size") = bytes.size();
     }
@@ -39,7 +41,7 @@ std::optional<HostedFile> ResourceHost::Find(const std::string& path) {
     for (const std::string edition : {"en", "jp"}) {
         for (const std::string page : {"help", "contact"}) {
             if (path != (edition == "en" ? "/en/games/tal/" : "/games/tal/") + page) continue;
-            return HostedFile{Files::Read(package_ / "server/pages" / fmt::format("{}.{}.html", page, edition)),
+            return HostedFile{Files::Read(package_ / fmt::format("{0}/Files/Server/pages/{1}.{0}.html", edition, page)),
                               "text/html; charset=utf-8"};
         }
         for (const char* stage : {"test", "formal"}) {
@@ -55,10 +57,11 @@ std::optional<HostedFile> ResourceHost::FindInFolder(const std::string& edition,
     if (name == PlayerRankingFile) return HostedFile{PlayerRanking(), "text/plain"};
     if (name == GuildRankingFile) return HostedFile{GuildRanking(), "text/plain"};
 
-    const auto pictures = Files::List(package_ / edition / "Resources" / content_.publishedPictures, ".png");
-    if (name == ManifestFile) return HostedFile{Manifest(pictures), "application/xml"};
-    for (const std::filesystem::path& picture : pictures) {
-        if (name == DownloadFolder + picture.filename().string()) return HostedFile{Files::Read(picture), "image/png"};
+    const auto bundles = Files::List(package_ / edition / PublishedFolder, ".ab");
+    if (name == ManifestFile) return HostedFile{Manifest(bundles), "application/xml"};
+    for (const std::filesystem::path& bundle : bundles) {
+        if (name == DownloadFolder + bundle.filename().string())
+            return HostedFile{Files::Read(bundle), "application/octet-stream"};
     }
     return std::nullopt;
 }

@@ -1,4 +1,4 @@
-// The files that the game fetches by address: version, rankings, downloadable pictures and two web pages.
+// The files that the game fetches by address: version, rankings, downloadable bundles and two web pages.
 #pragma once
 
 #include <filesystem>
@@ -16,8 +16,8 @@ struct HostedFile {
 
 class ResourceHost {
 public:
-    ResourceHost(Store& store, Guilds& guilds, const ServerContent& content, std::filesystem::path packageFolder)
-        : store_(store), guilds_(guilds), content_(content), package_(std::move(packageFolder)) {}
+    ResourceHost(Store& store, Guilds& guilds, std::filesystem::path packageFolder)
+        : store_(store), guilds_(guilds), package_(std::move(packageFolder)) {}
 
     // Nothing when no file is published at that path.
     std::optional<HostedFile> Find(const std::string& path);
@@ -29,7 +29,6 @@ private:
 
     Store& store_;
     Guilds& guilds_;
-    const ServerContent& content_;
     std::filesystem::path package_;
 };
 

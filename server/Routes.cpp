@@ -23,7 +23,7 @@ Routes::Routes(const ServerSettings& settings)
     : japaneseByDefault_(settings.japanese),
       content_(ServerContent::Load(settings.packageFolder)),
       store_(settings.dataFolder),
-      host_(store_, guilds_, content_, settings.packageFolder) {
+      host_(store_, guilds_, settings.packageFolder) {
     PopulateSampleTown(store_, content_, settings.japanese);
 }
 

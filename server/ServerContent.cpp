@@ -5,9 +5,9 @@
 namespace Tolva {
 
 ServerContent ServerContent::Load(const std::filesystem::path& packageFolder) {
-    const std::filesystem::path folder = packageFolder / "server";
+    const std::filesystem::path folder = packageFolder / "en/Files/Server";
     auto content = FromJson<ServerContent>(Files::Read(folder / "Samples.json"));
-    content.limits = FromJson<std::vector<GuildLimits>>(Files::Read(folder / "GuildSystemParams.json")).at(0);
+    content.limits = FromJson<GuildLimits>(Files::Read(folder / "GuildSystemParams.json"));
     const TimeSpan cooldown = TimeSpan::FromSeconds(content.limits.GuildEnergyRequestCooldown);
     Require(cooldown.Days() == 0, "GuildEnergyRequestCooldown must be under a day: the ask button shows no days");
     return content;

@@ -46,9 +46,7 @@ struct ServerContent {
     std::vector<Bilingual> names;
     std::vector<Bilingual> signatures;
     std::vector<std::string> headIcons;
-    std::string publishedPictures;  // The resource folder that the manifest offers for download.
-    JSON_FIELDS(welcomeMails, giftGold, topLevel, places, crews, notices, names, signatures, headIcons,
-                publishedPictures)
+    JSON_FIELDS(welcomeMails, giftGold, topLevel, places, crews, notices, names, signatures, headIcons)
 };
 
 }  // namespace Tolva

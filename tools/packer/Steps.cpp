@@ -2,6 +2,7 @@
 
 #include "tools/packer/PackContext.h"
 #include "tools/packer/PlainFiles.h"
+#include "tools/packer/ServerFiles.h"
 #include "tools/packer/art/ArtStep.h"
 #include "tools/packer/levels/LevelStep.h"
 #include "tools/packer/sound/SoundStep.h"
@@ -22,6 +23,7 @@ void RunPackSteps(PackContext& context) {
     bundles.AddTables(tables);
     for (const BoardFile& board : boards) bundles.levels.Add(board.name + ".json", board.json.ToString());
     bundles.Write(context);
+    PackServerFiles(context, tables);
 
     if (context.Errors().empty()) context.RemoveStaleOutputs();
 }
