@@ -6,8 +6,9 @@
 namespace Tolva {
 
 class GScene;
-class RoleData;
+
 struct GameSettingData;
+struct RoleData;
 
 struct GData {
     std::shared_ptr<GScene> GameScene;

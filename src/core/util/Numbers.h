@@ -5,8 +5,7 @@
 
 namespace Tolva::Global {
 
-// From 0, or from 1, up to but not including `max`.
-int GetRandomInt(int max);
+// From 1 up to but not including `max`.
 int GetRandomOneInt(int max);
 inline int GetRandomIntOneMax(int max) {
     return GetRandomOneInt(max);
