@@ -10,6 +10,8 @@
 
 namespace Tolva {
 
+class JsonFields;
+
 enum class MatchDataLimt { STEP = 0, TIME = 1 };
 
 // Values of MatchData::MatchType.
@@ -23,6 +25,8 @@ struct MatchClearData {
     MatchDataLimt Limt = MatchDataLimt::STEP;       // The editor's note; the mode is MatchData::MatchType.
     std::string MatchCollectID, MatchCollectCount;  // Comma lists: the goal kinds, and how many of each.
     float ClearStepOrTimeNumbers = 0;               // Moves or seconds.
+
+    void Fields(JsonFields& field);
 };
 
 struct MatchGridData {

@@ -24,4 +24,8 @@ struct CardData {
     bool operator==(const CardData&) const = default;
 };
 
+// Both point into the list, and are null when it has no such card.
+CardData* FindCard(std::vector<CardData>& cards, int id);
+CardData* FindPartner(std::vector<CardData>& cards);
+
 }  // namespace Tolva

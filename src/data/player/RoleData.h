@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/player/CardData.h"
@@ -118,7 +119,10 @@ struct RoleData {
     int64_t CountOf(int goodsId) const;
     // Null when the list has no such buff, running or ended.
     const BuffData* FindBuff(int id) const;
+    bool BuffRuns(int id) const { return FindBuff(id) && FindBuff(id)->BuffStamp >= 0; }
 
+    // Nothing when the stored form, or a text nested in it, is malformed.
+    static std::optional<RoleData> TryRead(std::string_view json);
     // The stored form: the fields, then the derived members.
     void Fields(JsonFields& field);
     bool operator==(const RoleData&) const = default;

@@ -144,6 +144,9 @@ private:
         field.Each(#__VA_ARGS__, __VA_ARGS__); \
     }
 
+// Inside a `Fields` written by hand: maps the members that are named as their keys.
+#define MAP_FIELDS(...) field.Each(#__VA_ARGS__, __VA_ARGS__)
+
 // For a derived record: its own fields, then those of its base.
 #define JSON_FIELDS_WITH_BASE(Base, ...)       \
     void Fields(::Tolva::JsonFields& field) {  \
