@@ -2,7 +2,10 @@
 #include "core/GameLog.h"
 #include "core/Global.h"
 #include "core/Super.h"
+#include "core/resources/ResManager.h"
+#include "core/time/DispatcherTimer.h"
 #include "core/time/GameClock.h"
+#include "core/ui/Canvas.h"
 #include "data/records/User.h"
 #include "data/storage/AwsManager.h"
 #include "data/storage/StorageManager.h"
@@ -46,7 +49,8 @@ void SetUnreadableRecordAside() {
     Preferences::SetString(backup, text);
     Preferences::DeleteKey(AccountKey);
     Log::Error("本地数据无法读取，已备份到 " + backup);
-    Super::OpenSuperBoxMessageWindow(UnreadableTitle, UnreadableBody, BoxLayout::CancelOnly, UnreadableButton, {}, UnreadableButton, {});
+    Super::OpenSuperBoxMessageWindow(UnreadableTitle, UnreadableBody, BoxLayout::Cancel, UnreadableButton, [] {},
+                                     NoText, {});
 }
 
 void SendUserDataCallBack(const std::string& account, const HttpResult& result) {
@@ -58,7 +62,14 @@ void SendUserDataCallBack(const std::string& account, const HttpResult& result) 
     if (answer->state != SendGetData::InvalidAccount || !HasPlayer() || Player().accoundStr != account) return;
 
     Super::ShowTips("错误账号数据");
-    RESTART
+    Clear();
+    Preferences::SetInt("HasDelAccount", 1);
+    Super::CloseScreens();
+    DispatcherTimerDriver::ClearAll();
+    Global::Data->roleData = nullptr;
+    Global::Data->PlayGame = false;
+    Global::GameResManager->ClearAll();
+    Super::ShowLoadingGame(Global::Stage);
 }
 
 }  // namespace

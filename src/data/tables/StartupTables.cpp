@@ -1,5 +1,6 @@
 #include "data/tables/StartupTables.h"
 
+#include "core/Global.h"
 #include "core/resources/ResManager.h"
 #include "core/text/Languages.h"
 #include "data/events/ActivitySystemData.h"
@@ -32,7 +33,9 @@ std::span<const StartupTable> StartupTables() {
 }
 
 std::optional<std::string> LoadBundleText(std::string_view bundle, std::string_view asset) {
-    return BUNDLETEXT;
+    const auto registered = Global::GameResManager ? Global::GameResManager->GetAssetBundle(bundle) : nullptr;
+    const std::string* text = registered ? registered->Find(asset) : nullptr;
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 }  // namespace Tolva

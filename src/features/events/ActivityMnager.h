@@ -14,8 +14,12 @@
 
 namespace Tolva {
 
+struct HttpResult;
+
 class ActivityMnager : public UserControl, public ActivityHooks {
 public:
+    void Update() override;
+
     // One poll of every event; runs at creation and once a second.
     void RefreshActivityData();
     void ToClearProgress();
@@ -79,6 +83,13 @@ public:
     bool CheckCanUpdate() const { return CanUpdate; }
     VersionCheck UpdateType = VersionCheck::None;
     bool CanUpdate = false;
+
+private:
+    void InitializeComponent() override;
+    bool MarkReachedRewards();
+    void RequestFinished(const HttpResult& result);
+
+    float _time = 0;  // Seconds since the last poll.
 };
 
 }  // namespace Tolva

@@ -1,0 +1,89 @@
+#include "features/events/ActivityMnager.h"
+
+#include "core/GameLog.h"
+#include "core/Global.h"
+#include "core/Super.h"
+#include "data/storage/StorageManager.h"
+#include "engine/base/Strings.h"
+#include "engine/device/Device.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Time.h"
+#include "features/events/EventStore.h"
+#include "net/records/HostRecords.h"
+
+namespace Tolva {
+
+TOLVA_COMPONENT(ActivityMnager);
+
+void ActivityMnager::InitializeComponent() {
+    RefreshActivityData();
+}
+
+void ActivityMnager::Update() {
+    constexpr float PollSeconds = 1;
+    if ((_time += Time::Delta()) < PollSeconds) return;
+    _time -= PollSeconds;
+    RefreshActivityData();
+}
+
+void ActivityMnager::RefreshActivityData() {
+    if (!HasPlayer()) return;
+    StorageManager::RefreshMonthData();
+    if (GetZhanLingState()) RefreshZhanLingData();
+    if (CheckDailyMission()) RefreshDailyMissionData();
+    if (GetActivityCollectState()) RefreshActivityCollectData();
+    if (GetPlayContinueSuccessState()) RefreshPlayContinueSuccessData();
+    if (CheckTuanDui()) RefreshTuanDuiData();
+    if (CheckUpdateVersion()) CheckVersion();
+}
+
+void ActivityMnager::ToClearProgress() {
+    if (GetZhanLingState()) {
+        ++zhanLingData->Progress;
+        SaveEventRecord(zhanLingData);
+    }
+    ToGetMissionProgress(MissionKind::LevelsCleared, 1);
+    if (GetPlayContinueSuccessState()) ToContinueSuccess();
+    if (CheckTuanDui() && SendTeamClear) SendTeamClear();
+}
+
+bool ActivityMnager::CheckTuanDui() const {
+    return Global::CheckEventRealOpen(ActivityId::Team);
+}
+
+void ActivityMnager::RefreshTuanDuiData() {
+    tuanduiactivitysystemData = Global::GetActivitySystemDataDict(ActivityId::Team);
+}
+
+std::string ActivityMnager::GetTuanDuiPlayerReward(int type, int num) const {
+    constexpr int Milestone = 0, GuildRank = 1;
+    if (type != Milestone && type != GuildRank) return "";
+    // The first section holds the milestones' labels.
+    const auto numbers = Split(Split(tuanduiactivitysystemData->Params, '|').at(type + 1), ',');
+    return type == Milestone ? numbers.at(num - 1) : numbers.at(2 * num - 2) + "," + numbers.at(2 * num - 1);
+}
+
+bool ActivityMnager::CheckUpdateVersion() const {
+    return Global::CheckEventRealOpen(ActivityId::UpdateNotice) && UpdateType == VersionCheck::None;
+}
+
+void ActivityMnager::CheckVersion() {
+    CanUpdate = Global::CanUpdate;
+    UpdateType = CanUpdate ? VersionCheck::Done : VersionCheck::Pending;
+    if (CanUpdate) return;
+    const std::string url = Global::HttpResourcesAddress + "Version.json";
+    GameLog::LogYellow(url);
+    Http::Get(url, *this, [this](const HttpResult& result) { RequestFinished(result); });
+}
+
+void ActivityMnager::RequestFinished(const HttpResult& result) {
+    UpdateType = result.IsSuccess() ? VersionCheck::Done : VersionCheck::None;
+    if (!result.IsSuccess()) return;
+    Super::HideNetWaiting();
+    const auto version = TryFromJson<VersionData>(result.response->body);
+    if (!version || version->ClientVer.empty()) return Log::Error("Version.json 无法读取");
+    GameLog::LogGreen(fmt::format("最新版本号:{}   项目内部版本号：{}", version->ClientVer, Device::AppVersion()));
+    CanUpdate = version->ClientVer != Device::AppVersion();
+}
+
+}  // namespace Tolva
