@@ -37,7 +37,8 @@ public:
     // Stops the music too.
     void ClearAll();
 
-    // Writes into the data folder and gives the path. Throws for a name that is no plain file name.
+    // Both give the path of a download's copy in the data folder, and throw for a name that would lead out of it.
+    static std::filesystem::path SavedPath(std::string_view name, DownLoadType type);
     static std::filesystem::path SaveFile(std::string_view name, std::string_view bytes, DownLoadType type);
 
     // Unscrambles a bundle file with the bundle key. Null, with an error line, when no bundle comes out.

@@ -1,0 +1,50 @@
+// The one client of the game server's command protocol. Different commands travel side by side; one id is awaited
+// only once at a time, and one failure gives up on all of them.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/http/Http.h"
+#include "net/command/NetHttpPacket.h"
+
+namespace Tolva {
+
+// The tip for a request that got no usable answer.
+constexpr int NetworkFailureText = 2002;
+
+struct NetWorkHttpEventArgs {
+    NetHttpPacket packet;
+    std::string ErrorText;
+    std::string Error;
+};
+
+class NetWorkHttp;
+using NetWorkHttpEventHandler = std::function<void(NetWorkHttp& sender, const NetWorkHttpEventArgs&)>;
+using NetWorkHttpErrorEventHandler = NetWorkHttpEventHandler;
+
+class NetWorkHttp final : public Object {
+public:
+    static NetWorkHttp& Instance();
+
+    // Whoever sets one clears it before going away.
+    static inline NetWorkHttpEventHandler CallBackHttpFinish;
+    static inline NetWorkHttpErrorEventHandler CallBackHttpError;
+
+    // Does nothing but log while a command of the same id is pending.
+    void SendHttpRequest(const NetHttpPacket& packet);
+    // Each request in flight fails, with its tip.
+    void Abort();
+
+private:
+    void GetHttpResponse(const HttpResult& result);
+    bool CheckHttpResponse(const HttpResult& result);
+    void RaiseError(std::string errorText, std::string error = "");
+
+    std::set<int> cacheHttpDict;  // The commands that await an answer.
+    std::vector<HttpRequestId> RequestList;
+};
+
+}  // namespace Tolva

@@ -1,0 +1,75 @@
+#include "net/download/Fetchers.h"
+
+#include "core/Global.h"
+#include "core/Super.h"
+#include "core/resources/ResManager.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/http/Http.h"
+#include "engine/render/Texture.h"
+#include "net/download/Manifest.h"
+
+namespace Tolva {
+namespace {
+
+// Hands over what is at a web address or in a file: no bytes when it cannot be had.
+void Fetch(const std::string& address, Ref<Object> owner, std::function<void(const std::string& bytes)> done) {
+    if (!address.starts_with("http://") && !address.starts_with("https://")) {
+        return done(Files::TryRead(address).value_or(""));
+    }
+    Http::Get(address, owner, [done](const HttpResult& result) { done(result.IsSuccess() ? result.response->body : ""); });
+}
+
+}  // namespace
+
+void DownLoadImage::DownLoadTexture2D(const std::string& SprName) {
+    TexturName = SprName;
+    if (const auto cached = Global::GameResManager->GetTexture2D(SprName)) return CallBackTextur2D(cached);
+    const std::optional<FileMd5Data> md5 = Global::GetCacheFileMd5(SprName);
+    if (!md5) {
+        Log::Error("md5无：" + SprName);
+        return CallBackTextur2D(nullptr);
+    }
+
+    bool save = false;
+    const std::string address = Global::CalcCheckFileUrl(*md5, save);
+    Log::Info("imgUrl:" + address);
+    Fetch(address, this, [this, entry = *md5, save](const std::string& bytes) {
+        const std::shared_ptr<Texture> picture = Texture::Decode(bytes, TexturName);
+        if (picture && save) ResManager::SaveFile(entry.FileName, bytes, entry.Type);
+        if (picture) Global::GameResManager->AddTexture2D(TexturName, picture);
+        CallBackTextur2D(picture);
+    });
+}
+
+void DownLoadImage::CallBackTextur2D(std::shared_ptr<Texture> picture) {
+    if (const auto listener = std::exchange(DPSelectedItem, nullptr)) listener(this, {.obj = std::move(picture)});
+}
+
+void JsonDownLoad::SetPath(std::string path) {
+    DownLoadPath = std::move(path);
+    DownLoadCount = 0;
+    StartDownLoad();
+}
+
+void JsonDownLoad::StartDownLoad() {
+    Http::Get(DownLoadPath, this, [this](const HttpResult& result) {
+        if (result.IsSuccess() && !result.response->body.empty()) {
+            DownLoadCount = 0;
+            Raise(FetchEvent::Fetched, {.Desc = result.response->body});
+        } else if (++DownLoadCount < MaxDownLoadCount) {
+            StartDownLoad();
+        } else {
+            Log::Error(fmt::format("{0} download error", DownLoadPath));
+            Super::ShowReconnect(Global::Stage);
+        }
+    });
+}
+
+void AssetLoadUrl::SetLoadImage(const std::string& url) {
+    Fetch(url, this, [this, url](const std::string& bytes) {
+        if (const auto picture = Texture::Decode(bytes, url)) Raise(FetchEvent::Fetched, {.obj = picture});
+    });
+}
+
+}  // namespace Tolva

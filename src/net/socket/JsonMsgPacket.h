@@ -1,0 +1,52 @@
+// One frame of the socket protocol: its total length, a command id, and JSON.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Json.h"
+
+namespace Tolva {
+
+class JsonMsgPacket {
+public:
+    static constexpr size_t HeadBytes = 8;
+
+    // Frames to send: without a record, with JSON made elsewhere, and with a record.
+    void SetMsgPacket(int id);
+    void SetMsgPacket(int id, std::string str);
+    template <JsonMapping::Record Record>
+    void SetMsgPacket(int id, const Record& obj) {
+        SetMsgPacket(id, ToJson(obj));
+    }
+    // A received frame. One that is shorter than its head is logged and leaves the fields unset.
+    void SetMsgPacket(std::string bytes);
+
+    const std::string& SendBody() const { return byteSendBody; }
+
+    // Tells the player, and gives nothing, when the text cannot be read as a T.
+    template <class T>
+    std::optional<T> UnpackMessage() const {
+        try {
+            return FromJson<std::optional<T>>(PacketString);
+        } catch (const Fault& failure) {
+            ReportUnreadable(failure);
+            return std::nullopt;
+        }
+    }
+
+    void DebugLogPacketMessage(std::string_view tag) const;
+
+    int CmdId = -1;
+    int PacketLength = 0;
+    std::string PacketString = "NULL";
+
+private:
+    void Build(int id, std::string_view json);
+    static void ReportUnreadable(const Fault& failure);
+
+    std::string byteSendBody;
+};
+
+}  // namespace Tolva

@@ -1,0 +1,48 @@
+// Cuts a socket's byte stream into frames and hands them out.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "net/socket/JsonMsgPacket.h"
+
+namespace Tolva {
+
+class NetClient;
+class PackageHandlerClient;
+
+struct NetWorkTcpEventArgs {
+    NetClient& con;
+    JsonMsgPacket packet;
+};
+
+using NetWorkTcpEventHandler = std::function<void(PackageHandlerClient& sender, const NetWorkTcpEventArgs&)>;
+
+class PackageHandlerClient {
+public:
+    static constexpr size_t StreamCapacity = 393'216;
+
+    explicit PackageHandlerClient(NetClient& client) : m_client(client) {}
+
+    // Throws when the buffer overflows or a frame declares no length.
+    void ReceiveData(std::string_view data);
+    void ReceiveMessage(JsonMsgPacket message) { messageQueue.push_back(std::move(message)); }
+    // Packets that nobody listens for are dropped.
+    void Distribute();
+
+    void Clear() { messageQueue.clear(); }
+    void DiscardPartialFrame() { stream.clear(); }
+
+    NetWorkTcpEventHandler CallBackTcpFinish;
+
+private:
+    void ParsePackage();
+
+    NetClient& m_client;
+    std::deque<JsonMsgPacket> messageQueue;
+    std::string stream;  // Begins at the start of a frame.
+};
+
+}  // namespace Tolva
