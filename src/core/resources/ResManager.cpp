@@ -1,6 +1,5 @@
 #include "core/resources/ResManager.h"
 
-#include "core/Global.h"
 #include "core/audio/Music.h"
 #include "engine/assets/Package.h"
 #include "engine/base/Faults.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Global.h"
 #include "core/resources/DownLoadType.h"
 #include "engine/assets/Bundle.h"
 #include "engine/templates/Templates.h"
@@ -63,9 +64,4 @@ private:
     Cache<const NodeDescription> ObjectLive2D;
 };
 
-namespace Global {
-
-inline Ref<ResManager> GameResManager;
-
-}  // namespace Global
 }  // namespace Tolva

@@ -1,6 +1,7 @@
 #include "net/command/NetHttpPacket.h"
 
 #include "core/GameLog.h"
+#include "core/util/MaskAccounts.h"
 
 namespace Tolva {
 namespace {

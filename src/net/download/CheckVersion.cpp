@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Super.h"
+#include "core/scene/WorldScene.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"

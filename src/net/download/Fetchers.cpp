@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Super.h"
+#include "core/ui/Canvas.h"
 #include "core/resources/ResManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Super.h"
+#include "core/scene/WorldScene.h"
 #include "core/resources/ResManager.h"
 #include "data/tables/StartupTables.h"
 #include "engine/base/Log.h"

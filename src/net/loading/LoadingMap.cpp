@@ -1,6 +1,6 @@
 #include "net/loading/LoadingMap.h"
 
-#include "core/Global.h"
+#include "core/util/PathUtils.h"
 #include "core/resources/ResManager.h"
 #include "data/tables/Cards.h"
 #include "engine/base/Files.h"

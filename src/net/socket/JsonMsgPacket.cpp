@@ -1,6 +1,7 @@
 #include "net/socket/JsonMsgPacket.h"
 
 #include "core/GameLog.h"
+#include "core/util/MaskAccounts.h"
 #include "core/Super.h"
 #include "engine/base/Log.h"
 #include "net/records/CommandId.h"
