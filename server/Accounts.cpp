@@ -63,7 +63,8 @@ void Accounts::SaveDocument(const Player& player, const Json& document) {
 }
 
 Json Accounts::LoadDocument(const std::string& account) {
-    const auto row = store_.QueryOne("SELECT document FROM accounts WHERE account = ? AND document NOT NULL", {account});
+    const auto row =
+        store_.QueryOne("SELECT document FROM accounts WHERE account = ? AND document NOT NULL", {account});
     return row ? Json::Parse(row->Text(0)) : Json();
 }
 

@@ -119,9 +119,9 @@ void Guilds::Join(const Player& player, int guildId) {
 void Guilds::Leave(const Player& player, int guildId) {
     RequireMember(player, guildId);
     store_.Run("DELETE FROM members WHERE player = ?", {player.id});
-    const auto leader = store_.QueryOne(
-        "SELECT player FROM members WHERE guild = ? ORDER BY job = ? DESC, joinTime, player LIMIT 1",
-        {guildId, GuildLeaderJob});
+    const auto leader =
+        store_.QueryOne("SELECT player FROM members WHERE guild = ? ORDER BY job = ? DESC, joinTime, player LIMIT 1",
+                        {guildId, GuildLeaderJob});
     if (leader) {
         store_.Run("UPDATE members SET job = ? WHERE player = ?", {GuildLeaderJob, leader->Long(0)});
     } else {

@@ -77,8 +77,10 @@ private:
             std::string body;
             const bool whole =
                 read([&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= MaxBodyBytes; });
-            if (whole) Respond(response, routes_.Post(Translate(request, std::move(body))));
-            else if (body.size() > MaxBodyBytes) response.status = PayloadTooLarge;
+            if (whole)
+                Respond(response, routes_.Post(Translate(request, std::move(body))));
+            else if (body.size() > MaxBodyBytes)
+                response.status = PayloadTooLarge;
         });
         set_payload_max_length(MaxBodyBytes);
     }

@@ -38,10 +38,10 @@ int NewCode() {
 
 std::string HashPassword(const std::string& password, const std::string& salt) {
     std::string hash(HashBytes, '\0');
-    const int done = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                                       reinterpret_cast<const unsigned char*>(salt.data()),
-                                       static_cast<int>(salt.size()), HashRounds, EVP_sha256(), HashBytes,
-                                       reinterpret_cast<unsigned char*>(hash.data()));
+    const int done =
+        PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          HashRounds, EVP_sha256(), HashBytes, reinterpret_cast<unsigned char*>(hash.data()));
     Require(done, "a password could not be hashed");
     return Codec::ToHex(hash);
 }

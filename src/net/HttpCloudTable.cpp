@@ -14,7 +14,9 @@ struct CloudAnswer : NetResponse {
 
 // Every way of failing comes out as the answer of a refusal.
 CloudAnswer ReadAnswer(const HttpResult& result) {
-    const auto failure = [](const std::string& why) { return CloudAnswer{{NetResponse::Failed, "cloud table: " + why}}; };
+    const auto failure = [](const std::string& why) {
+        return CloudAnswer{{NetResponse::Failed, "cloud table: " + why}};
+    };
     if (!result.response) return failure(result.error);
     if (!result.IsSuccess()) return failure(fmt::format("status {}", result.response->status));
     const auto answer = TryFromJson<CloudAnswer>(result.response->body);

@@ -92,7 +92,8 @@ std::filesystem::path ResManager::SaveFile(std::string_view name, std::string_vi
 std::shared_ptr<const Bundle> ResManager::ReadBundle(std::string bytes, std::string_view path) {
     try {
         Require(!Global::ABKeys.empty(), "the bundle key is empty");
-        auto bundle = std::make_shared<Bundle>(Bundle::FromBytes(Bundle::Scramble(std::move(bytes), Global::ABKeys), path));
+        auto bundle =
+            std::make_shared<Bundle>(Bundle::FromBytes(Bundle::Scramble(std::move(bytes), Global::ABKeys), path));
         Log::Info(fmt::format("loaded the bundle {}", path));
         return bundle;
     } catch (const Fault& failure) {
@@ -120,7 +121,8 @@ void ResManager::LoadABRes1(std::string_view name, std::string_view path) {
     }
 }
 
-Routine ResManager::LoadTextWithUrl(std::string name, std::string path, std::function<void(const std::string&)> callback) {
+Routine ResManager::LoadTextWithUrl(std::string name, std::string path,
+                                    std::function<void(const std::string&)> callback) {
     co_await Wait::NextFrame();
     callback(Files::TryRead(Package::File(path + name)).value_or(""));
 }

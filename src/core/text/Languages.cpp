@@ -18,9 +18,8 @@ const ResetAtShutdown reset{Global::LangDict};
 
 constexpr int UnsetText = -1;
 constexpr std::string_view LineBreaks[] = {"\\\n", "\\n", "\r\n", "\n\r", "\n", "\r"};
-constexpr Pivot PivotOfFontPoint[] = {Pivot::TopLeft, Pivot::Top,         Pivot::TopRight,
-                                      Pivot::Left,    Pivot::Right,       Pivot::BottomLeft,
-                                      Pivot::Bottom,  Pivot::BottomRight, Pivot::Center};
+constexpr Pivot PivotOfFontPoint[] = {Pivot::TopLeft,    Pivot::Top,    Pivot::TopRight,    Pivot::Left,  Pivot::Right,
+                                      Pivot::BottomLeft, Pivot::Bottom, Pivot::BottomRight, Pivot::Center};
 
 RowPtr<LanguagesData> FindText(int id) {
     const auto row = Global::LangDict.Find(id);
@@ -132,8 +131,9 @@ void Global::LastTimeGoods(std::string_view str, Ref<Label> label) {
 Color Global::HexToColor(std::string_view hex) {
     constexpr size_t Digits = 6;
     uint32_t rgb = 0;
-    Require(hex.size() >= Digits && std::from_chars(hex.data(), hex.data() + Digits, rgb, 16).ptr == hex.data() + Digits,
-            "\"{}\" is not a colour of the form RRGGBB", hex);
+    Require(
+        hex.size() >= Digits && std::from_chars(hex.data(), hex.data() + Digits, rgb, 16).ptr == hex.data() + Digits,
+        "\"{}\" is not a colour of the form RRGGBB", hex);
     return Color(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF, 0xFF) / 255.0f;
 }
 

@@ -18,7 +18,8 @@ const ResetAtShutdown reset{dailyMissionList};
 
 RowPtr<ActivityEnterLevelData> Running(const DataTable<ActivityEnterLevelData>& sets) {
     const DateTime now = Global::GetCurUTCTime();
-    return sets.First([&](const ActivityEnterLevelData& row) { return row.StartTime <= now && now <= row.RealEndTime; });
+    return sets.First(
+        [&](const ActivityEnterLevelData& row) { return row.StartTime <= now && now <= row.RealEndTime; });
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ const ResetAtShutdown reset{context};
 
 std::string DocumentOf(const RoleData& record) {
     Json document = ToJsonTree(record);
-    for (const auto derived : {"GetTiLiMax", "GoodsList", "HeadGoodsList", "CardList", "YZData"}) document.Remove(derived);
+    for (const auto derived : {"GetTiLiMax", "GoodsList", "HeadGoodsList", "CardList", "YZData"})
+        document.Remove(derived);
     return document.ToString();
 }
 

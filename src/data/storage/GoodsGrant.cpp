@@ -51,9 +51,7 @@ void GoodsGrant::GiveSingle(const GoodsDataVO& goods, int count, bool uploadGold
     switch (goods.Type) {
     case GoodsType::Card: return GiveCard(goods);
     case GoodsType::HeadIcon: return GiveHeadIcon(goods.ID);
-    case GoodsType::Gold:
-        StorageManager::SetGold(count, uploadGold);
-        return LogGrant("获得金币：", goods.Name, count);
+    case GoodsType::Gold: StorageManager::SetGold(count, uploadGold); return LogGrant("获得金币：", goods.Name, count);
     case GoodsType::Stamina:
         StorageManager::AddRoleTiLi(count, false, true);
         return LogGrant("获得体力：", goods.Name, count);

@@ -19,8 +19,9 @@ namespace {
 
 constexpr int LastTutorialLevel = 5;
 constexpr int TutorialGiftCount = 3;
-constexpr int TutorialGifts[] = {GoodsId::StartPlane, GoodsId::StartTnt,     GoodsId::StartColourBall, GoodsId::Hammer,
-                                 GoodsId::RowMissile, GoodsId::ColumnStrike, GoodsId::Reshuffle,       GoodsId::StartRocket};
+constexpr int TutorialGifts[] = {GoodsId::StartPlane, GoodsId::StartTnt,   GoodsId::StartColourBall,
+                                 GoodsId::Hammer,     GoodsId::RowMissile, GoodsId::ColumnStrike,
+                                 GoodsId::Reshuffle,  GoodsId::StartRocket};
 constexpr int CardPageLevel = 11;
 
 constexpr int ContinueMoves = 5;
@@ -118,7 +119,8 @@ int GetLevelProgress(EnterUIMatchType UIMatchType) {
     if (UIMatchType == EnterUIMatchType::Plot) return Player().CurNumber;
     constexpr std::string_view Names[] = {"NONE", "Plot", "ActivityEnterLevelOne", "ActivityEnterLevelTwo"};
     const size_t kind = static_cast<size_t>(UIMatchType);
-    Log::Error(fmt::format("未知关卡类型:{}", kind < std::size(Names) ? std::string(Names[kind]) : std::to_string(kind)));
+    Log::Error(
+        fmt::format("未知关卡类型:{}", kind < std::size(Names) ? std::string(Names[kind]) : std::to_string(kind)));
     return 0;
 }
 

@@ -26,7 +26,8 @@ void RefreshRoleData() {
     RoleData& player = Player();
     const DateTime now = Global::GetCurUTCTime();
     for (BuffData& buff : player.BuffsList) {
-        buff.BuffStamp = static_cast<int>(std::clamp<double>((buff.GetEndTime() - now).TotalSeconds(), INT_MIN, INT_MAX));
+        buff.BuffStamp =
+            static_cast<int>(std::clamp<double>((buff.GetEndTime() - now).TotalSeconds(), INT_MIN, INT_MAX));
     }
 
     const DateTime lastLogin = DateTime::TryParse(player.LoginTime).value_or(DateTime());

@@ -55,7 +55,8 @@ RowPtr<ShopDataVO> GetShopIdDataVO(int shopId) {
 }
 
 RowPtr<ShopDataVO> GetShopDataVO(int GoodsId) {
-    return LoggedIfMissing(ShopDataVODict.First([&](const ShopDataVO& row) { return row.GoodsID == GoodsId; }), GoodsId);
+    return LoggedIfMissing(ShopDataVODict.First([&](const ShopDataVO& row) { return row.GoodsID == GoodsId; }),
+                           GoodsId);
 }
 
 RowList<ShopDataVO> GetListShopDataVO(int type) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/ArtFile.h"
 #include "engine/render/Texture.h"
 
 namespace Tolva {
@@ -17,6 +18,10 @@ public:
     // The bare name.
     const std::string& GetName() const;
     bool Has(std::string_view sprite) const;
+
+private:
+    std::string name_;
+    ArtFile art_;
 };
 
 }  // namespace Tolva

@@ -19,6 +19,10 @@ public:
     const std::string& GetName() const;
     // The natural size, in UI units.
     Vec2 GetSize() const;
+
+private:
+    std::string name_;
+    Vec2 size_{0, 0};
 };
 
 }  // namespace Tolva

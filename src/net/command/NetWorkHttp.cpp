@@ -22,7 +22,8 @@ const ResetAtShutdown reset{[] {
 void LogFailedStatus(const HttpResponse& response) {
     Log::Error(fmt::format("[ERROR Response] : StatusCode{}", response.status));
     Log::Error("[ERROR Response] : Message" + response.message);
-    for (const auto& [name, value] : response.headers) Log::Error(fmt::format("[ERROR Response] : {0}: {1}", name, value));
+    for (const auto& [name, value] : response.headers)
+        Log::Error(fmt::format("[ERROR Response] : {0}: {1}", name, value));
 }
 
 }  // namespace

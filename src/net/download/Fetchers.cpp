@@ -2,8 +2,8 @@
 
 #include "core/Global.h"
 #include "core/Super.h"
-#include "core/ui/Canvas.h"
 #include "core/resources/ResManager.h"
+#include "core/ui/Canvas.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/http/Http.h"
@@ -18,7 +18,8 @@ void Fetch(const std::string& address, Ref<Object> owner, std::function<void(con
     if (!address.starts_with("http://") && !address.starts_with("https://")) {
         return done(Files::TryRead(address).value_or(""));
     }
-    Http::Get(address, owner, [done](const HttpResult& result) { done(result.IsSuccess() ? result.response->body : ""); });
+    Http::Get(address, owner,
+              [done](const HttpResult& result) { done(result.IsSuccess() ? result.response->body : ""); });
 }
 
 }  // namespace

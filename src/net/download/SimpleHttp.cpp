@@ -12,7 +12,8 @@ constexpr float TransportTimeout = 3600;
 
 std::string Encoded(const HttpFields& fields) {
     std::vector<std::string> pairs;
-    for (const auto& [key, value] : fields) pairs.push_back(SimpleHttp::UrlEncode(key) + "=" + SimpleHttp::UrlEncode(value));
+    for (const auto& [key, value] : fields)
+        pairs.push_back(SimpleHttp::UrlEncode(key) + "=" + SimpleHttp::UrlEncode(value));
     return Join(pairs, "&");
 }
 
@@ -25,7 +26,8 @@ HttpRequest RequestFor(const HttpInfo& info) {
     }
     request.method = HttpMethod::Post;
     request.body = info._byteData.value_or(Encoded(info._formData.value_or(HttpFields())));
-    request.headers = {{"Content-Type", info._byteData ? "application/json;charset=UTF-8" : "application/x-www-form-urlencoded"}};
+    request.headers = {
+        {"Content-Type", info._byteData ? "application/json;charset=UTF-8" : "application/x-www-form-urlencoded"}};
     return request;
 }
 
@@ -37,7 +39,8 @@ void SimpleHttp::HttpGet(std::string url, std::optional<HttpFields> data, HttpCa
 
 void SimpleHttp::HttpPost(std::string url, std::optional<HttpFields> data, std::optional<std::string> byteData,
                           HttpCallback callback, float timeOut) {
-    newInstance()->startHttp({std::move(url), "POST", timeOut, std::move(data), std::move(byteData), std::move(callback)});
+    newInstance()->startHttp(
+        {std::move(url), "POST", timeOut, std::move(data), std::move(byteData), std::move(callback)});
 }
 
 std::string SimpleHttp::UrlEncode(std::string_view text) {

@@ -2,8 +2,8 @@
 
 #include "core/Global.h"
 #include "core/Super.h"
-#include "core/scene/WorldScene.h"
 #include "core/resources/ResManager.h"
+#include "core/scene/WorldScene.h"
 #include "data/tables/StartupTables.h"
 #include "engine/base/Log.h"
 
@@ -41,8 +41,10 @@ void LoadingGame::Start() {
 }
 
 void LoadingGame::LoadBundle(std::string_view name, float share) {
-    const std::filesystem::path path = std::filesystem::path(BundleFolder()) / std::string(name).append(BundleFileSuffix);
-    StartCoroutine(Global::GameResManager->LoadABWithUrl(std::string(name), path, [this, share] { CurValue += share; }));
+    const std::filesystem::path path =
+        std::filesystem::path(BundleFolder()) / std::string(name).append(BundleFileSuffix);
+    StartCoroutine(
+        Global::GameResManager->LoadABWithUrl(std::string(name), path, [this, share] { CurValue += share; }));
 }
 
 Routine LoadingGame::SliderProgress() {
@@ -73,7 +75,8 @@ bool LoadingGame::ReadDownLoad() {
         try {
             table.load(*json);
         } catch (const std::exception& failure) {
-            Super::OpenSuperBoxMessageWindow(fmt::format("The table {} cannot be read: {}", table.name, failure.what()));
+            Super::OpenSuperBoxMessageWindow(
+                fmt::format("The table {} cannot be read: {}", table.name, failure.what()));
             return false;
         }
         if (table.name == "Languages") ShowCaption();

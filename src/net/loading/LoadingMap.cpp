@@ -1,7 +1,7 @@
 #include "net/loading/LoadingMap.h"
 
-#include "core/util/PathUtils.h"
 #include "core/resources/ResManager.h"
+#include "core/util/PathUtils.h"
 #include "data/tables/Cards.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"

@@ -1,8 +1,8 @@
 #include "net/socket/JsonMsgPacket.h"
 
 #include "core/GameLog.h"
-#include "core/util/MaskAccounts.h"
 #include "core/Super.h"
+#include "core/util/MaskAccounts.h"
 #include "engine/base/Log.h"
 #include "net/records/CommandId.h"
 
@@ -37,7 +37,8 @@ void JsonMsgPacket::SetMsgPacket(std::string bytes) {
 }
 
 void JsonMsgPacket::DebugLogPacketMessage(std::string_view tag) const {
-    GameLog::LogYellow(fmt::format("{}数据长度：{} 协议ID：{} 消息体：{}", tag, PacketLength, CmdId, MaskAccounts(PacketString)));
+    GameLog::LogYellow(
+        fmt::format("{}数据长度：{} 协议ID：{} 消息体：{}", tag, PacketLength, CmdId, MaskAccounts(PacketString)));
 }
 
 void JsonMsgPacket::ReportUnreadable(const Fault& failure) {

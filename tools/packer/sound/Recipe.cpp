@@ -15,12 +15,14 @@ namespace {
 constexpr float LongestLayer = 10;
 
 const std::map<std::string, float SoundLayer::*> LayerNumbers{
-    {"at", &SoundLayer::at},           {"length", &SoundLayer::length},   {"step", &SoundLayer::step},
-    {"attack", &SoundLayer::attack},   {"decay", &SoundLayer::decay},     {"gain", &SoundLayer::gain},
-    {"q", &SoundLayer::q},             {"vibrato", &SoundLayer::vibrato}, {"wobble", &SoundLayer::wobble},
-    {"drive", &SoundLayer::drive},     {"repeat", &SoundLayer::repeat},   {"rise", &SoundLayer::rise},
-    {"fade", &SoundLayer::fade},       {"scatter", &SoundLayer::scatter}, {"breath", &SoundLayer::breath},
-    {"formant", &SoundLayer::formant},
+    {"at", &SoundLayer::at},         {"length", &SoundLayer::length},
+    {"step", &SoundLayer::step},     {"attack", &SoundLayer::attack},
+    {"decay", &SoundLayer::decay},   {"gain", &SoundLayer::gain},
+    {"q", &SoundLayer::q},           {"vibrato", &SoundLayer::vibrato},
+    {"wobble", &SoundLayer::wobble}, {"drive", &SoundLayer::drive},
+    {"repeat", &SoundLayer::repeat}, {"rise", &SoundLayer::rise},
+    {"fade", &SoundLayer::fade},     {"scatter", &SoundLayer::scatter},
+    {"breath", &SoundLayer::breath}, {"formant", &SoundLayer::formant},
 };
 const std::map<std::string, Glide SoundLayer::*> LayerGlides{
     {"low", &SoundLayer::low},
@@ -46,7 +48,8 @@ std::vector<std::string> Pieces(const std::string& text, char separator) {
 float ParseNumber(std::string_view text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    Require(error == std::errc() && end == text.data() + text.size() && std::isfinite(value), "'{}' is no number", text);
+    Require(error == std::errc() && end == text.data() + text.size() && std::isfinite(value), "'{}' is no number",
+            text);
     return value;
 }
 
@@ -99,8 +102,9 @@ SoundLayer ParseLayer(const std::string& line) {
             layer.*LayerNumbers.at(key) = ParseNumber(value);
         }
     });
-    Require(layer.length > 0 && layer.attack > 0 && layer.q > 0 && layer.repeat >= 1 && layer.at >= 0 && layer.step >= 0,
-            "length, attack and q must be above 0, repeat at least 1, at and step not negative");
+    Require(
+        layer.length > 0 && layer.attack > 0 && layer.q > 0 && layer.repeat >= 1 && layer.at >= 0 && layer.step >= 0,
+        "length, attack and q must be above 0, repeat at least 1, at and step not negative");
     Require(layer.at + layer.length + layer.step * layer.repeat * layer.pitch.size() <= LongestLayer,
             "a layer must end within {} seconds", LongestLayer);
     Require(layer.voice != "say" || !layer.syllables.empty(), "say needs words");

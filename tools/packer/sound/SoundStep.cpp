@@ -26,8 +26,9 @@ void PackRecipes(PackContext& context, const fs::path& source) {
 
 void PackTune(PackContext& context, const fs::path& source) {
     const std::string notation = Files::Read(source);
-    const std::string ogg = context.Cache().GetUsingFolder(
-        fmt::format("{}\n{}", SoundVersion, notation), [&](const fs::path& folder) { return RenderTune(notation, folder); });
+    const std::string ogg =
+        context.Cache().GetUsingFolder(fmt::format("{}\n{}", SoundVersion, notation),
+                                       [&](const fs::path& folder) { return RenderTune(notation, folder); });
     context.WriteShared(fmt::format("Resources/Audio/bgm/{}.ogg", source.stem().string()), ogg);
 }
 
@@ -36,7 +37,8 @@ void PackTune(PackContext& context, const fs::path& source) {
 void PackSound(PackContext& context) {
     context.ForEach("Sound effects", context.Sources("sound", ".txt"),
                     [&](const fs::path& source) { PackRecipes(context, source); });
-    context.ForEach("Music", context.Sources("sound", ".abc"), [&](const fs::path& source) { PackTune(context, source); });
+    context.ForEach("Music", context.Sources("sound", ".abc"),
+                    [&](const fs::path& source) { PackTune(context, source); });
 }
 
 }  // namespace Tolva

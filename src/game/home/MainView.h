@@ -1,0 +1,10 @@
+// Part of the home screen; its behaviour arrives with the home screen's windows.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tolva {
+
+class MainView : public Component {};
+
+}  // namespace Tolva
