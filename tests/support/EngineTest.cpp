@@ -30,7 +30,11 @@ EngineTest::~EngineTest() {
 }
 
 Ref<Node> EngineTest::Make(std::string_view xml) {
-    return Templates::Instantiate(Templates::Parse(xml, "test"), Scene::Root().Find("UIRoot/UICamera/Stage"));
+    return Templates::Instantiate(Templates::Parse(xml, "test"), Stage());
+}
+
+Ref<Node> EngineTest::Stage() const {
+    return Scene::Root().Find("UIRoot/UICamera/Stage");
 }
 
 void EngineTest::RunFrames(int count) {

@@ -10,6 +10,7 @@ namespace {
 SDL_Window* hidden = nullptr;
 SDL_GLContext hiddenContext = nullptr;
 SDL_Window* adopted = nullptr;
+SDL_GLContext adoptedContext = nullptr;
 int generation = 0;
 bool visible = true;
 
@@ -38,16 +39,17 @@ void MakeHidden() {
 
 void Ensure() {
     if (adopted) {
-        SDL_GL_MakeCurrent(adopted, SDL_GL_GetCurrentContext());
+        SDL_GL_MakeCurrent(adopted, adoptedContext);
         return;
     }
     if (!hidden) MakeHidden();
     SDL_GL_MakeCurrent(hidden, hiddenContext);
 }
 
-void Adopt(SDL_Window* window) {
+void Adopt(SDL_Window* window, void* context) {
     if (window == adopted) return;
     adopted = window;
+    adoptedContext = context;
     visible = true;
     ++generation;
 }

@@ -12,7 +12,7 @@ namespace Tolva::GlContext {
 // Makes the context current, creating a hidden one when no window has given its own. Throws when none can be made.
 void Ensure();
 // The window's context replaces the hidden one. Null hands drawing back to a hidden context.
-void Adopt(SDL_Window* window);
+void Adopt(SDL_Window* window, void* context);
 SDL_Window* GetWindow();
 // Counts the contexts made: GL objects of an older one are gone and must be made again.
 int Generation();

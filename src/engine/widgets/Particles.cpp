@@ -33,6 +33,12 @@ void Particles::PlaySelf() {
     emitting_ = true;
     emitted_ = 0;
     elapsed_ = 0;
+    waiting_ = delay_;
+    if (waiting_ <= 0) Begin();
+}
+
+void Particles::Begin() {
+    waiting_ = 0;
     Emit(burst_);
 }
 
@@ -62,11 +68,15 @@ float Particles::Sample(const std::vector<float>& keys, float t) {
 }
 
 void Particles::Emit(int count) {
+    // A trail lives in world space, so that particles stay behind when the node moves.
+    const Affine space = trail_ ? GetNode().GetWorldTransform() : Affine();
     for (int i = 0; i < count && live_.size() < MaxLive; ++i) {
         const float heading = glm::radians(direction_ + Pick({-spread_ / 2, spread_ / 2}));
-        const Vec2 offset{Pick({-area_.x / 2, area_.x / 2}), Pick({-area_.y / 2, area_.y / 2})};
-        live_.push_back({.position = offset,
-                         .velocity = Vec2(std::cos(heading), std::sin(heading)) * Pick(speed_),
+        const Vec2 along(std::cos(heading), std::sin(heading));
+        const Vec2 offset =
+            Vec2(Pick({-area_.x / 2, area_.x / 2}), Pick({-area_.y / 2, area_.y / 2})) + along * Pick(radius_);
+        live_.push_back({.position = space.Point(offset),
+                         .velocity = space.Vector(along * Pick(speed_)),
                          .age = 0,
                          .life = std::max(Pick(life_), 0.01f),
                          .size = Pick(startSize_),
@@ -79,14 +89,20 @@ void Particles::Emit(int count) {
 
 void Particles::Update() {
     const float dt = Time::Delta();
+    const Vec2 gravity = trail_ ? GetNode().GetWorldTransform().Vector(gravity_) : gravity_;
     std::erase_if(live_, [&](Particle& p) {
         p.age += dt;
-        p.velocity = (p.velocity + gravity_ * dt) * std::max(0.0f, 1 - drag_ * dt);
+        p.velocity = (p.velocity + gravity * dt) * std::max(0.0f, 1 - drag_ * dt);
         p.position += p.velocity * dt;
         p.angle += p.spin * dt;
         return p.age >= p.life;
     });
     if (!emitting_) return;
+    if (waiting_ > 0) {
+        waiting_ -= dt;
+        if (waiting_ > 0) return;
+        Begin();
+    }
     elapsed_ += dt;
     if (duration_ > 0 && elapsed_ >= duration_) emitting_ = false;
     if (rate_ <= 0) return;
@@ -112,7 +128,9 @@ void Particles::Draw(Painter& painter, const PlacedNode& placed) {
         const Vec2 half = frame->size / std::max(frame->size.x, frame->size.y) * size * 0.5f;
         const Vec2 min = -half + Vec2(frame->trim.x, frame->trim.w) * half * 2.0f;
         const Vec2 max = half - Vec2(frame->trim.z, frame->trim.y) * half * 2.0f;
-        const Affine local = placed.world * Affine::From(p.position, p.angle, Vec2(1));
+        const float angle = align_ ? glm::degrees(std::atan2(p.velocity.y, p.velocity.x)) : p.angle;
+        const Affine local = trail_ ? Affine::From(p.position, angle, Vec2(glm::length(placed.world.xAxis)))
+                                    : placed.world * Affine::From(p.position, angle, Vec2(1));
         style.tint = tint * p.color * Color(1, 1, 1, Sample(alphaOverLife_, t));
         painter.Quad(
             *frame->page,
@@ -164,6 +182,10 @@ void Particles::Configure(const Attributes& attributes) {
     range("startSize", startSize_);
     range("angle", angle_);
     range("spin", spin_);
+    range("radius", radius_);
+    attributes.Read("delay", delay_);
+    attributes.Read("align", align_);
+    attributes.Read("trail", trail_);
     keys("sizeOverLife", sizeOverLife_);
     keys("alphaOverLife", alphaOverLife_);
     attributes.Read("burst", burst_);

@@ -66,12 +66,14 @@ TextImage TextImage::Draw(const TextLayout& layout, const TextStyle& style, cons
         const float lineSpan = std::max(1.0f, style.fontSize * (Fonts::Ascent() + Fonts::Descent()) * scale);
         const float top = lineTop + (layout.ascent - style.fontSize * Fonts::Ascent()) * scale;
         return [&, top, lineSpan, glyph](int y) {
-            Color base = glyph.color.value_or(White);
-            if (look.gradient && !glyph.color) {
+            // A colour mark stands in for the label's colour and gradient.
+            if (glyph.color) return *glyph.color;
+            Color base = look.color;
+            if (look.gradient) {
                 const float t = glm::clamp((static_cast<float>(y) - top) / lineSpan, 0.0f, 1.0f);
-                base = glm::mix(look.gradient->first, look.gradient->second, t);
+                base *= glm::mix(look.gradient->first, look.gradient->second, t);
             }
-            return Vec4(Vec3(base) * Vec3(look.color), base.a);
+            return base;
         };
     };
 
