@@ -84,6 +84,7 @@ DataTest::DataTest() {
     Clock::UseManual(Start());
     engine_.emplace(EngineSettings{.package = PackageFolder() / "en", .dataFolder = folder_.Path()});
     Global::Stage = Node::Create("Stage")->AddComponent<StageSL>();
+    Global::appLanguages = AppLanguages::EN;  // The game clock is then universal time.
     logLines.clear();
     Log::SetReceiver([this](std::string_view line, LogKind kind) {
         logLines.emplace_back(line);
