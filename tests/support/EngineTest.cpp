@@ -3,26 +3,31 @@
 #include "core/app/GameOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/UIRoot.h"
 
 namespace Tolva {
 namespace {
 
-// A widget camera that shows 1920 UI units from top to bottom, with the stage inside it.
-constexpr std::string_view Layer = R"(
-<UIRoot name="UIRoot">
-  <Camera name="UICamera" order="1" widgets="true" orthographicSize="1" background="#000000">
-    <Node name="Stage"/>
-  </Camera>
-</UIRoot>)";
+// A UI camera that sees the reference height, and the UI root under it, as the game's start scene has them.
+constexpr std::string_view StageXml = R"(
+<Node name="Stage">
+  <Camera name="UICamera" order="1" widgets="true" orthographicSize="1" layers="UI" background="#000000"/>
+  <UIRoot name="UIRoot"/>
+</Node>)";
+
+Ref<Node> stage;
+
+Vec2 ToScreen(Vec2 position) {
+    return Camera::ForWidgets()->WorldToScreenPoint(position * UIRoot::Scale);
+}
 
 }  // namespace
 
 EngineTest::EngineTest() {
     engine_.emplace(EngineSettings{.package = PackageFolder() / "en", .dataFolder = data_.Path()});
-    Templates::Instantiate(Templates::Parse(Layer, "EngineTest"));
+    Templates::Instantiate(Templates::Parse(StageXml, "Stage"));
+    stage = Scene::Root().Find("Stage/UIRoot");
 }
 
 EngineTest::~EngineTest() {
@@ -30,11 +35,11 @@ EngineTest::~EngineTest() {
 }
 
 Ref<Node> EngineTest::Make(std::string_view xml) {
-    return Templates::Instantiate(Templates::Parse(xml, "test"), Stage());
+    return Templates::Instantiate(Templates::Parse(xml, "test template"), stage);
 }
 
 Ref<Node> EngineTest::Stage() const {
-    return Scene::Root().Find("UIRoot/UICamera/Stage");
+    return stage;
 }
 
 void EngineTest::RunFrames(int count) {
@@ -42,33 +47,27 @@ void EngineTest::RunFrames(int count) {
 }
 
 void EngineTest::RunSeconds(float seconds) {
-    RunFrames(static_cast<int>(seconds * Time::FramesPerSecond + 0.5f));
+    RunFrames(static_cast<int>(std::lround(seconds * Time::FramesPerSecond)));
 }
-
-namespace {
-
-Vec2 ToScreen(Vec2 ui) {
-    const Ref<Camera> camera = Camera::ForWidgets();
-    return camera->WorldToScreenPoint(ui * UIRoot::Scale);
-}
-
-}  // namespace
 
 void EngineTest::Click(Vec2 position) {
-    const Vec2 at = ToScreen(position);
-    Input::Push({InputEvent::Kind::PointerDown, at});
-    Input::Push({InputEvent::Kind::PointerUp, at});
+    const Vec2 screen = ToScreen(position);
+    Input::Push({.kind = InputEvent::Kind::PointerMove, .position = screen});
+    Input::Push({.kind = InputEvent::Kind::PointerDown, .position = screen});
+    Input::Push({.kind = InputEvent::Kind::PointerUp, .position = screen});
     RunFrames(1);
 }
 
 void EngineTest::Drag(Vec2 from, Vec2 to, int frames) {
-    Input::Push({InputEvent::Kind::PointerDown, ToScreen(from)});
+    Input::Push({.kind = InputEvent::Kind::PointerMove, .position = ToScreen(from)});
+    Input::Push({.kind = InputEvent::Kind::PointerDown, .position = ToScreen(from)});
     RunFrames(1);
-    for (int i = 1; i <= frames; ++i) {
-        Input::Push({InputEvent::Kind::PointerMove, ToScreen(glm::mix(from, to, static_cast<float>(i) / frames))});
+    for (int step = 1; step <= frames; ++step) {
+        const float share = static_cast<float>(step) / static_cast<float>(frames);
+        Input::Push({.kind = InputEvent::Kind::PointerMove, .position = ToScreen(glm::mix(from, to, share))});
         RunFrames(1);
     }
-    Input::Push({InputEvent::Kind::PointerUp, ToScreen(to)});
+    Input::Push({.kind = InputEvent::Kind::PointerUp, .position = ToScreen(to)});
     RunFrames(1);
 }
 
