@@ -24,7 +24,6 @@ namespace {
 using Handler = std::function<void(Ref<UserControl> sender, const DPSelectedItemEventArgs&)>;
 
 enum class TitleEvent { Consent = 0, Contact = 1, Transfer = 2, ContactPage = 3 };
-enum class ReconnectEvent { Retry = 0 };
 enum class ExitEvent { Back = 0, Quit = 1 };
 
 constexpr std::string_view DeletedAccountKey = "HasDelAccount";
