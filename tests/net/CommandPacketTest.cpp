@@ -56,16 +56,15 @@ TEST_F(CommandPacketTest, AnswerIsIdThenJson) {
     EXPECT_EQ(empty.PacketString, "");
     EXPECT_EQ(NetHttpPacket::FromAnswer("\xFF\xFF\xFF\xFF{}").CmdId, -1);
 
-    const auto answer = NetHttpPacket::FromAnswer(
-                            "\x00\x00\x04\x1E"s + R"({"state":0,"errorStr":null,"staminaId":7,"count":3,"more":1})")
+    const auto answer = NetHttpPacket::FromAnswer("\x00\x00\x04\x1E"s +
+                                                  R"({"state":0,"errorStr":null,"staminaId":7,"count":3,"more":1})")
                             .UnpackMessage<GetSendStaminaMessageResponse>();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->staminaId, 7);
     EXPECT_EQ(answer->count, 3);
-    EXPECT_EQ(NetHttpPacket::FromAnswer("\x00\x00\x03\xE9{\"userId\":5}"s)
-                  .UnpackMessage<GamePlayerLoginResponse>()
-                  ->userId,
-              5);
+    EXPECT_EQ(
+        NetHttpPacket::FromAnswer("\x00\x00\x03\xE9{\"userId\":5}"s).UnpackMessage<GamePlayerLoginResponse>()->userId,
+        5);
     EXPECT_FALSE(NetHttpPacket::FromAnswer("\x00\x00\x03\xE9null"s).UnpackMessage<NetResponse>());
 }
 

@@ -21,8 +21,8 @@ namespace {
 using namespace std::string_literals;
 
 // A picture of one pixel.
-const std::string Pixel =
-    Codec::FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+const std::string Pixel = Codec::FromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
 
 std::string ManifestOf(const std::vector<std::string>& entries) {
     std::string xml = "<Root>";
@@ -63,7 +63,8 @@ TEST_F(DownloadTest, BadManifestsFailAndKeepTheEntriesBefore) {
     const std::vector<Case> cases{
         {"two of one name", ManifestOf({Entry("a.png"), Entry("a.ab")})},
         {"a missing attribute", ManifestOf({Entry("a.png"), R"(<F FileName="b.png" FilePath="b" MD5="x"/>)"})},
-        {"a size that is no number", ManifestOf({Entry("a.png"), R"(<F FileName="b.png" FilePath="b" MD5="x" Size="big"/>)"})},
+        {"a size that is no number",
+         ManifestOf({Entry("a.png"), R"(<F FileName="b.png" FilePath="b" MD5="x" Size="big"/>)"})},
         {"a name without a dot", ManifestOf({Entry("a.png"), Entry("b")})},
         {"a comment", ManifestOf({Entry("a.png"), "<!-- note -->"})},
         {"a name that climbs out", ManifestOf({Entry("a.png"), Entry("../b.png")})},

@@ -71,8 +71,8 @@ TEST_F(TransferTest, PasswordsAreCheckedHashedAndRateLimited) {
     EXPECT_EQ(Ask("/get_inheritance_info", code, Password)["state"].AsInt(), Refused) << "too many tries";
 
     server.Kill();
-    const std::string store = Files::Read(data.Path() / "server.sqlite") +
-                              Files::TryRead(data.Path() / "server.sqlite-wal").value_or("");
+    const std::string store =
+        Files::Read(data.Path() / "server.sqlite") + Files::TryRead(data.Path() / "server.sqlite-wal").value_or("");
     EXPECT_EQ(store.find(Password), std::string::npos);
 }
 
