@@ -68,6 +68,14 @@ TEST_F(CommandPacketTest, AnswerIsIdThenJson) {
     EXPECT_FALSE(NetHttpPacket::FromAnswer("\x00\x00\x03\xE9null"s).UnpackMessage<NetResponse>());
 }
 
+TEST_F(CommandPacketTest, AnswerTooShortForItsIdIsLoggedAndLeftUnset) {
+    const NetHttpPacket packet = NetHttpPacket::FromAnswer("\x00\x01"s);
+    EXPECT_EQ(packet.CmdId, -1);
+    EXPECT_EQ(packet.PacketString, "NULL");
+    EXPECT_EQ(CountLines("[ERROR getNetHttpPacket] : Error: "), 1);
+    EXPECT_EQ(CountLines("[ERROR getNetHttpPacket] : StackTrace: "), 1);
+}
+
 TEST_F(CommandPacketTest, UnreadableAnswerLogsAndThrows) {
     const NetHttpPacket packet = NetHttpPacket::FromAnswer("\x00\x00\x03\xE9{\"guildId\":\"x\"}"s);
     EXPECT_THROW(packet.UnpackMessage<GamePlayerLoginResponse>(), Fault);
