@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/GData.h"
 #include "core/Global.h"
 #include "core/resources/ResManager.h"
+#include "core/ui/Canvas.h"
 #include "engine/base/Codec.h"
 #include "engine/base/Files.h"
 #include "engine/http/Http.h"
@@ -38,6 +40,7 @@ class DownloadTest : public NetTest {
 protected:
     DownloadTest() {
         Global::gameMode = GameMode::Local;
+        Global::Data = std::make_unique<GData>();
         Global::GameResManager = Node::Create("Resources")->AddComponent<ResManager>();
     }
 };
@@ -184,6 +187,13 @@ TEST_F(DownloadTest, TextFetchGivesUpAfterTenRequests) {
     RunFor(0.1f);
     EXPECT_EQ(host.Requests().size(), 10u);
     EXPECT_FALSE(reported);
+    // The reconnect prompt opens; where its window cannot be made yet, the attempt shows in the faults.
+    const bool prompted = Global::Stage->GetNode().Find("ReconnectWindow") ||
+                          std::ranges::any_of(faultLines, [](const std::string& line) {
+                              return line.find("ReconnectWindow") != std::string::npos;
+                          });
+    EXPECT_TRUE(prompted);
+    Faults::Reset();
 }
 
 TEST_F(DownloadTest, PictureByAddressReportsOnlyAPicture) {
