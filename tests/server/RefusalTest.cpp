@@ -75,6 +75,17 @@ TEST_F(RefusalTest, MalformedPacketsAreRefusedWithTheirId) {
     EXPECT_EQ(owner.Command(CommandId::PlayerLogin)["guildId"].AsInt(), guildId) << "the server still answers";
 }
 
+TEST_F(RefusalTest, BadJsonOnTheOtherRoutesIsRefused) {
+    for (const char* route : {"/update_player", "/cloud/save", "/cloud/load"}) {
+        for (const std::string body : {"{\"accoundStr\":", "", "[]", "{\"table\":\"other\",\"key\":\"x\"}"}) {
+            const auto [status, answer] = owner.Post(route, body);
+            EXPECT_EQ(status, 200) << route;
+            EXPECT_EQ(Json::Parse(answer)["state"].AsInt(), Refused) << route << " " << body;
+        }
+    }
+    EXPECT_EQ(owner.UpdatePlayer("Mira", GuildLevel)["state"].AsInt(), 0);
+}
+
 TEST_F(RefusalTest, UnknownAccountsAreRefusedWithoutWipingTheSave) {
     for (const std::string account : {"", "0", "not-an-account"}) {
         GameServerCaller nobody(server.Url());
