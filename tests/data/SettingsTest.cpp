@@ -1,5 +1,8 @@
+#include "data/settings/DataFiles.h"
 #include "data/settings/GameSettingData.h"
 #include "data/settings/WordFilter.h"
+#include "engine/assets/Package.h"
+#include "engine/base/Files.h"
 #include "engine/storage/Preferences.h"
 #include "tests/data/DataTest.h"
 
@@ -49,6 +52,13 @@ TEST_F(SettingsTest, TheShippedListLoadsAndLetsAPlainNamePass) {
     EXPECT_FALSE(FilterFields->empty());
     EXPECT_TRUE(FilterFiledsBool("Visitor"));
     EXPECT_TRUE(FilterFiledsBool("たびびと"));
+}
+
+TEST_F(SettingsTest, AKeptFileIsLookedForInTheDataFolderOnly) {
+    Files::Write(Package::DataFolder() / "kept.png", "x");
+    EXPECT_TRUE(CheckFile("ignored/", "kept.png"));
+    EXPECT_FALSE(CheckFile("", "other.png"));
+    EXPECT_FALSE(CheckFile("", "../" + Package::DataFolder().filename().string() + "/kept.png"));
 }
 
 }  // namespace

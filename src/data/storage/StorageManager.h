@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ void Clear();
 void SaveData(std::string_view name, int value);
 void SaveData(std::string_view name, float value);
 void SaveData(std::string_view name, std::string_view value);
+// Fixed answers, whatever is stored: -1, -1 and nothing.
+int LoadDataInt(std::string_view name);
+float LoadDataFloat(std::string_view name);
+std::optional<std::string> LoadDataString(std::string_view name);
 
 // Time (Refresh.cpp).
 
