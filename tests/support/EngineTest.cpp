@@ -12,7 +12,7 @@ namespace {
 // A UI camera that sees the reference height, and the UI root under it, as the game's start scene has them.
 constexpr std::string_view StageXml = R"(
 <Node name="Stage">
-  <Camera name="UICamera" widgets="true" orthographicSize="1" layers="UI"/>
+  <Camera name="UICamera" order="1" widgets="true" orthographicSize="1" layers="UI" background="#000000"/>
   <UIRoot name="UIRoot"/>
 </Node>)";
 
@@ -36,6 +36,10 @@ EngineTest::~EngineTest() {
 
 Ref<Node> EngineTest::Make(std::string_view xml) {
     return Templates::Instantiate(Templates::Parse(xml, "test template"), stage);
+}
+
+Ref<Node> EngineTest::Stage() const {
+    return stage;
 }
 
 void EngineTest::RunFrames(int count) {
