@@ -106,7 +106,15 @@ bool IsOpen() {
 bool PumpEvents() {
     if (!window) return false;
     const bool wanted = Input::IsTextEntryOn();
-    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (wanted && SDL_IsTextInputActive() == SDL_FALSE) {
+        const Rect area = Input::GetTextEntryArea();
+        SDL_Rect rect{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Size().x),
+                      static_cast<int>(area.Size().y)};
+        SDL_SetTextInputRect(&rect);
+        SDL_StartTextInput();
+    } else if (!wanted && SDL_IsTextInputActive() == SDL_TRUE) {
+        SDL_StopTextInput();
+    }
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {
