@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "features/events/ActivityMnager.h"
 #include "net/command/NetWorkHttp.h"
 #include "net/download/CheckVersion.h"
 #include "net/loading/LoadingGame.h"
@@ -166,8 +167,8 @@ void ShowExitWindow(Ref<Canvas> root) {
 void OpenActivityMnager() {
     if (ActivityManager) return;
     ActivityManager = MakeWindow("ActivityMnager", [](Ref<UserControl>, const DPSelectedItemEventArgs& args) {
-        if (args.As<WindowEvent>() == WindowEvent::Close) CloseActivityMnager();
-    });
+                          if (args.As<WindowEvent>() == WindowEvent::Close) CloseActivityMnager();
+                      }).As<ActivityMnager>();
 }
 
 void CloseActivityMnager() {
