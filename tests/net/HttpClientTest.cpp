@@ -1,10 +1,12 @@
+#include <chrono>
+#include <iostream>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include "engine/http/Http.h"
 #include "tests/net/NetTest.h"
@@ -18,9 +20,8 @@ using namespace std::string_literals;
 class HttpClientTest : public NetTest {
 protected:
     HttpRequestId Send(HttpRequest request) {
-        return Http::Send(std::move(request), Http::Application(), [this](const HttpResult& result) {
-            results.push_back(result);
-        });
+        return Http::Send(std::move(request), Http::Application(),
+                          [this](const HttpResult& result) { results.push_back(result); });
     }
     bool Ended(size_t count = 1) {
         return RunUntil([&] { return results.size() >= count; });
@@ -56,7 +57,8 @@ TEST_F(HttpClientTest, PostSendsTheRawBodyWithNoContentType) {
     ASSERT_TRUE(Ended());
     const std::string request = peer.Requests().at(0);
     EXPECT_EQ(RawHttpPeer::BodyOf(request), "\0\x01raw"s);
-    EXPECT_THAT(request, testing::Not(testing::AnyOf(testing::HasSubstr("Content-Type"), testing::HasSubstr("Expect"))));
+    EXPECT_THAT(request,
+                testing::Not(testing::AnyOf(testing::HasSubstr("Content-Type"), testing::HasSubstr("Expect"))));
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsAnError) {
@@ -81,7 +83,8 @@ TEST_F(HttpClientTest, PeerThatNeverAcceptsTimesOutConnecting) {
     std::vector<int> queued;
     for (int i = 0; i < 4; ++i) {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(full.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(full.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
         queued.push_back(socket);
     }
@@ -89,6 +92,28 @@ TEST_F(HttpClientTest, PeerThatNeverAcceptsTimesOutConnecting) {
     ASSERT_TRUE(Ended());
     EXPECT_EQ(results[0].state, HttpState::ConnectionTimedOut);
     for (const int socket : queued) ::close(socket);
+}
+
+TEST_F(HttpClientTest, WaitingRequestsNeverStallAFrame) {
+    const RawHttpPeer silent([](const std::string&) { return ""s; });
+    const RawHttpPeer slowBody(
+        [](const std::string&) { return RawHttpPeer::Response(200, std::string(1 << 20, 'b')); });
+    for (int i = 0; i < 10; ++i) {
+        Send({.url = silent.Url() + "/", .totalTimeout = 1});
+        Send({.url = slowBody.Url() + "/"});
+    }
+    using Wall = std::chrono::steady_clock;
+    auto slowest = Wall::duration::zero();
+    for (const auto end = Wall::now() + std::chrono::seconds(10); results.size() < 20 && Wall::now() < end;) {
+        Http::WaitForActivity(1);
+        const auto start = Wall::now();
+        RunFrames();
+        slowest = std::max(slowest, Wall::now() - start);
+    }
+    ASSERT_EQ(results.size(), 20u);
+    std::cout << "slowest frame with 20 requests under way: "
+              << std::chrono::duration<double, std::milli>(slowest).count() << " ms\n";
+    EXPECT_LT(slowest, std::chrono::milliseconds(50)) << "the slowest frame";
 }
 
 TEST_F(HttpClientTest, AbortCompletesAtOnceAndOnlyOnce) {

@@ -1,0 +1,164 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/LineBreaking.h"
+#include "engine/widgets/TextLayout.h"
+#include "engine/widgets/UIRoot.h"
+#include "tests/support/EngineTest.h"
+
+namespace Tolva {
+namespace {
+
+class LabelTest : public EngineTest {
+protected:
+    Ref<Label> MakeLabel(std::string_view attributes) {
+        return Make(fmt::format("<Label {}/>", attributes))->GetComponent<Label>();
+    }
+
+    // The colours along a line between two points in UI units, on the drawn frame.
+    std::vector<Color> Along(Vec2 from, Vec2 to) {
+        const std::filesystem::path file = folder_.Path() / "frame.png";
+        Renderer::SaveScreenshot(file);
+        const Bitmap frame = Bitmap::FromImageFile(*Files::TryRead(file));
+        std::vector<Color> colors;
+        for (float t = 0; t <= 1; t += 0.01f) {
+            const Vec2 ui = glm::mix(from, to, t);
+            const Vec2 pixel = Screen::ToWindow(Camera::ForWidgets()->WorldToScreenPoint(ui * UIRoot::Scale));
+            colors.push_back(frame.ColorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+        }
+        return colors;
+    }
+    static int Count(const std::vector<Color>& colors, auto test) {
+        return static_cast<int>(std::ranges::count_if(colors, test));
+    }
+
+    TemporaryFolder folder_;
+};
+
+// The first character of each line.
+std::u32string LineStarts(const TextLayout& layout) {
+    std::u32string starts;
+    int line = -1;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (glyph.line != line) starts += glyph.character;
+        line = glyph.line;
+    }
+    return starts;
+}
+
+TEST_F(LabelTest, ColourMarksColourTheirStretchAndAreTakenOut) {
+    const auto text = TextLayout::Parse("a[ff0000]b[00ff00]c[-]d[-]e", true);
+    ASSERT_EQ(text.size(), 5u);
+    EXPECT_FALSE(text[0].color);
+    EXPECT_EQ(text[1].color, Color(1, 0, 0, 1));
+    EXPECT_EQ(text[2].color, Color(0, 1, 0, 1));
+    EXPECT_EQ(text[3].color, Color(1, 0, 0, 1)) << "[-] goes back to the colour before";
+    EXPECT_FALSE(text[4].color);
+
+    EXPECT_EQ(TextLayout::Parse("[zz0000]x[-]", true).size(), 9u) << "a malformed mark is text";
+    EXPECT_EQ(TextLayout::Parse("[ff0000]x", false).size(), 9u) << "without markup";
+    EXPECT_EQ(MakeLabel(R"(text="[ff0000]Red[-]")")->GetText(), "[ff0000]Red[-]");
+}
+
+TEST_F(LabelTest, NoLineStartsWithClosingPunctuationOrASmallKana) {
+    EXPECT_TRUE(LineBreaking::CanBreakBetween(U'の', U'花'));
+    EXPECT_TRUE(LineBreaking::CanBreakBetween(U' ', U'w'));
+    EXPECT_FALSE(LineBreaking::CanBreakBetween(U'a', U'b'));
+    EXPECT_FALSE(LineBreaking::CanBreakBetween(U'花', U'。'));
+    EXPECT_FALSE(LineBreaking::CanBreakBetween(U'ち', U'ょ'));
+    EXPECT_FALSE(LineBreaking::CanBreakBetween(U'「', U'花'));
+
+    const auto text =
+        TextLayout::Parse("ちょっと待って、「きょう」は東京へ行きましょう。ジュースをください！ありがとう。", true);
+    const std::u32string forbidden = U"、。」ょっゅゃュー！";
+    for (float width = 120; width < 900; width += 17) {
+        const TextLayout layout = TextLayout::Make(text, {.fontSize = 40}, width);
+        for (const char32_t start : LineStarts(layout)) {
+            EXPECT_EQ(forbidden.find(start), std::u32string::npos) << "a line starts badly at width " << width;
+        }
+        for (const float line : layout.lineWidths) EXPECT_LE(line, width + 40) << "at width " << width;
+    }
+}
+
+TEST_F(LabelTest, EnglishWrapsAtSpacesAndCutsOnlyWordsLongerThanALine) {
+    const TextLayout wrapped = TextLayout::Make(TextLayout::Parse("one two three four", true), {}, 260);
+    EXPECT_EQ(LineStarts(wrapped), U"ot") << "one two / three four";
+    const TextLayout cut = TextLayout::Make(TextLayout::Parse("abcdefghijklmnopqrstuvwxyz", true), {}, 200);
+    EXPECT_GT(cut.lineWidths.size(), 1u);
+    for (const float line : cut.lineWidths) EXPECT_LE(line, 200);
+    EXPECT_EQ(TextLayout::Make(TextLayout::Parse("a\n\nb", true), {}, 0).lineWidths.size(), 3u);
+}
+
+TEST_F(LabelTest, OverflowModesSizeTheBoxOrShrinkTheText) {
+    const Ref<Label> free = MakeLabel(R"(text="Hello" fontSize="50")");
+    const Vec2 size = free->GetSize();
+    EXPECT_GT(size.x, 80);
+    EXPECT_THAT(size.y, testing::AllOf(testing::Ge(50 * 1.2f), testing::Le(50 * 1.5f))) << "one line";
+    free->SetText("Hello, world");
+    EXPECT_GT(free->GetWidth(), size.x) << "a label with no size grows with its text";
+
+    const Ref<Label> tall = MakeLabel(R"(text="one two three four five six" size="200,10" overflow="ResizeHeight")");
+    EXPECT_EQ(tall->GetWidth(), 200);
+    EXPECT_GT(tall->GetLineCount(), 2);
+    EXPECT_EQ(tall->GetHeight(), tall->GetPrintedSize().y);
+
+    const Ref<Label> shrunk = MakeLabel(R"(text="Collect the stars" fontSize="60" size="300,80")");
+    EXPECT_LT(shrunk->GetPrintedFontSize(), 60);
+    EXPECT_LE(shrunk->GetPrintedSize().x, 300);
+    EXPECT_LE(shrunk->GetPrintedSize().y, 80);
+    EXPECT_FALSE(shrunk->Overflows());
+
+    const Ref<Label> squeezed =
+        MakeLabel(R"(text="A long sentence that never fits in so small a box" fontSize="60" size="120,40")");
+    EXPECT_TRUE(squeezed->Overflows());
+    const Ref<Label> cut = MakeLabel(R"(text="one two three four" size="150,10" overflow="ResizeHeight" maxLines="1")");
+    EXPECT_EQ(cut->GetLineCount(), 1);
+    EXPECT_TRUE(cut->Overflows());
+}
+
+TEST_F(LabelTest, SpacingWidensLinesAndParts) {
+    const Ref<Label> plain = MakeLabel(R"(text="abcd")");
+    const Ref<Label> spaced = MakeLabel(R"(text="abcd" spacing="10,0")");
+    EXPECT_NEAR(spaced->GetWidth(), plain->GetWidth() + 30, 0.5f);
+    const Ref<Label> lines = MakeLabel(R"(text="a&#10;b" spacing="0,20")");
+    EXPECT_NEAR(lines->GetHeight(), MakeLabel(R"(text="a&#10;b")")->GetHeight() + 20, 0.5f);
+}
+
+TEST_F(LabelTest, PivotsAlignTheTextInItsBox) {
+    const Ref<Label> label = MakeLabel(R"(text="Hi" fontSize="80" size="800,200" pivot="Left" pos="-400,0")");
+    const auto lit = [](const Color& c) { return c.r > 0.5f; };
+    EXPECT_GT(Count(Along({-400, 0}, {-250, 0}), lit), 0);
+    EXPECT_EQ(Count(Along({-150, 0}, {400, 0}), lit), 0);
+    label->SetPivot(Pivot::Right);
+    label->GetNode().SetLocalPosition({400, 0});
+    EXPECT_EQ(Count(Along({-400, 0}, {150, 0}), lit), 0);
+    EXPECT_GT(Count(Along({250, 0}, {400, 0}), lit), 0);
+}
+
+TEST_F(LabelTest, OutlinesShadowsAndGradientsAreDrawn) {
+    MakeLabel(R"(text="I" fontSize="300" outline="14" outlineColor="#ff0000" shadow="0,-40" shadowColor="#0000ff"
+                 gradient="#ffff00,#ff8000")");
+    const std::vector<Color> across = Along({-150, 0}, {150, 0});
+    EXPECT_GT(Count(across, [](const Color& c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; }), 0) << "outline";
+    const std::vector<Color> down = Along({0, 140}, {0, -200});
+    EXPECT_GT(Count(down, [](const Color& c) { return c.b > 0.8f && c.r < 0.2f; }), 0) << "shadow below";
+    // The gradient runs from yellow at the top of the line to orange at its bottom.
+    const auto fill = [](const Color& c) { return c.r > 0.9f && c.g > 0.3f && c.b < 0.2f; };
+    std::vector<float> greens;
+    for (const Color& c : down) {
+        if (fill(c)) greens.push_back(c.g);
+    }
+    ASSERT_GT(greens.size(), 10u);
+    EXPECT_GT(greens.front(), greens.back() + 0.2f);
+}
+
+TEST_F(LabelTest, MissingGlyphsComeFromTheFallbackFacesOrAreReported) {
+    MakeLabel(R"(text="们 ✓ €")");  // Chinese, a symbol, a currency: not all in M PLUS.
+    EXPECT_THAT(Faults::Missing(), testing::IsEmpty());
+    MakeLabel(R"(text="&#xE000;")");
+    EXPECT_THAT(Faults::Missing(), testing::Contains(testing::HasSubstr("U+E000")));
+    Faults::Reset();
+}
+
+}  // namespace
+}  // namespace Tolva
