@@ -16,6 +16,10 @@ void BombPlaneMatchItem::InitMatchItemHandler() {
 
 void BombPlaneMatchItem::GoOff() {
     HitCross();
+    CreatePlaneFly();
+}
+
+void BombPlaneMatchItem::CreatePlaneFly() {
     PlaneFly::Launch(Board(), GetLocalPosition(), PlaneFly::FromBomb);
 }
 

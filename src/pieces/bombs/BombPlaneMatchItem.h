@@ -9,6 +9,9 @@ class BombPlaneMatchItem : public BombMatchItem {
 public:
     void InitMatchItemHandler() override;
 
+    // Sends its plane to a cell worth hitting.
+    void CreatePlaneFly();
+
 protected:
     void GoOff() override;
     // Hits the cross of cells and shows its fire.

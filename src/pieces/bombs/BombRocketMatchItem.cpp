@@ -24,6 +24,10 @@ void BombRocketMatchItem::InitMatchItemHandler() {
 }
 
 void BombRocketMatchItem::GoOff() {
+    CreateRocketFly();
+}
+
+void BombRocketMatchItem::CreateRocketFly() {
     Sounds::Play("rocket_explode");
     MatchManager& board = Board();
     board.ClearBottomBoard(X, Y);

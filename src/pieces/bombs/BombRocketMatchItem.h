@@ -13,6 +13,8 @@ public:
     int RocketType = Row;
 
     void InitMatchItemHandler() override;
+    // Its two rockets leave its cell in opposite directions.
+    void CreateRocketFly();
 
 protected:
     void GoOff() override;

@@ -15,6 +15,10 @@ void BombTNTMatchItem::InitMatchItemHandler() {
 }
 
 void BombTNTMatchItem::GoOff() {
+    CreateTNTBomb();
+}
+
+void BombTNTMatchItem::CreateTNTBomb() {
     Sounds::Play("tnt_explode");
     TNTBomb::Start<TNTBomb>(Board(), MatchTools::CalcPosition(X, Y), GetCell());
 }

@@ -9,6 +9,8 @@ namespace Tolva {
 class BombTNTMatchItem : public BombMatchItem {
 public:
     void InitMatchItemHandler() override;
+    // The blast at the centre of its cell.
+    void CreateTNTBomb();
 
 protected:
     void GoOff() override;

@@ -45,6 +45,8 @@ class BombBomb final : public TNTBomb {
 public:
     static constexpr std::string_view Pool = "BombTNTBombTNT";
 
+    void ClearTNTBomb() { DestoryItem(); }
+
 protected:
     std::string_view Clip() const override { return "BombTNTBombTNT"; }
 };
