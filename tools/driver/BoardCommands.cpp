@@ -16,6 +16,7 @@
 #include "board/play/LevelOutcome.h"
 #include "board/play/SwapController.h"
 #include "core/Global.h"
+#include "core/ui/Canvas.h"
 #include "core/ui/SceneUtils.h"
 #include "data/levels/GMatchItemData.h"
 #include "data/levels/GameMatchLevel.h"
@@ -94,8 +95,13 @@ Json Level(Driver& driver, const Arguments& arguments) {
     MatchData data = LoadLevel(arguments.Word(0), row);
     const Ref<MatchManager> board = SceneUtils::NEW<MatchManager>();
     Require(board, "The board has no template");
-    const Ref<Node> parent = Global::GameUIRoot ? Global::GameUIRoot : Ref<Node>(&Scene::Root());
-    SceneUtils::AddChild(parent, board, true);
+    // Over whatever screen is up, as the game screen would put it.
+    const Ref<Canvas> zone = Global::GameUIRoot ? Global::GameUIRoot->GetComponent<Canvas>() : nullptr;
+    if (zone) {
+        zone->Children().Add(board);
+    } else {
+        Global::Stage->Children().Add(board);
+    }
     board->PlaysIntro = false;
     board->InitBoardMatchData(EnterUIMatchType::Plot, std::move(data), row, {});
     const bool ready = driver.RunUntil([board] { return !board || IsCalm(*board) || IsDecided(*board); }, ReadySeconds);
