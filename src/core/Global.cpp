@@ -17,12 +17,12 @@ Ref<Node> GameUIRoot;
 Ref<Camera> GameCamera;
 Ref<Camera> UICamera;
 Ref<Tolva::MyAnchorCamera> MyAnchorCamera;
-Ref<Particles> MouseDownEffect;
+Ref<Node> MouseDownEffect;  // Its particles start whenever it is activated.
 Ref<ResManager> GameResManager;
 Ref<Node> GameScene;
 Ref<Node> MatchGame;
-Ref<NoticeDetailWindow> NoticeUrlWindow;
-Ref<Tolva::WebWindow> WebWindow;
+Ref<UserControl> NoticeUrlWindow;
+Ref<UserControl> WebWindow;
 
 bool DisableInput = true;
 bool PreviewMode = false;

@@ -14,11 +14,9 @@ namespace Tolva {
 class Camera;
 class MyAnchorCamera;
 class Node;
-class NoticeDetailWindow;
-class Particles;
 class ResManager;
 class StageSL;
-class WebWindow;
+class UserControl;
 
 namespace Global {
 
@@ -35,12 +33,13 @@ extern Ref<Node> GameUIRoot;
 extern Ref<Camera> GameCamera;
 extern Ref<Camera> UICamera;
 extern Ref<Tolva::MyAnchorCamera> MyAnchorCamera;
-extern Ref<Particles> MouseDownEffect;
+extern Ref<Node> MouseDownEffect;  // Its particles start whenever it is activated.
 extern Ref<ResManager> GameResManager;
 extern Ref<Node> GameScene;
 extern Ref<Node> MatchGame;
-extern Ref<NoticeDetailWindow> NoticeUrlWindow;
-extern Ref<Tolva::WebWindow> WebWindow;
+// The two web views of the start scene, when its template has them; they carry a WebPage.
+extern Ref<UserControl> NoticeUrlWindow;
+extern Ref<UserControl> WebWindow;
 
 extern bool DisableInput;  // Of the scene camera.
 extern bool PreviewMode;

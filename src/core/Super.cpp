@@ -17,12 +17,3 @@ void SendAttributionEvents(const std::string& name, const std::map<std::string, 
 }
 
 }  // namespace Tolva::Super
-
-namespace Tolva::Super {
-
-void ShowLoadingGame(Ref<Canvas>) {}
-void CloseScreens() {}
-void ShowReconnect(Ref<Canvas>) {}
-void CloseActivityMnager() {}
-
-}  // namespace Tolva::Super

@@ -12,13 +12,11 @@
 
 namespace Tolva {
 
-class ActivityMnager;
 class Canvas;
-class GameManager;
 class LoadingGame;
 class LoadingMap;
 class NetWaiting;
-class UserLogin;
+class UserControl;
 
 struct SuperData {
     static constexpr int DefaultStoryCameraSize = 5;
@@ -31,11 +29,12 @@ namespace Super {
 using Action = std::function<void()>;
 
 inline SuperData GData;
-inline Ref<GameManager> MainGameMgr;
-inline Ref<ActivityMnager> ActivityManager;
+// The screens that later folders build are held as windows; As<GameManager>() and the like reach their own classes.
+inline Ref<UserControl> MainGameMgr;
+inline Ref<UserControl> ActivityManager;
 inline Ref<Tolva::NetWaiting> NetWaiting;
 inline Ref<LoadingGame> loadingGame;
-inline Ref<UserLogin> userLogin;
+inline Ref<UserControl> userLogin;
 inline Ref<LoadingMap> loadingMap;
 
 // The screen flow: start-up loading, title, post-login loading, game. `root` is always Global::Stage.

@@ -18,6 +18,7 @@ protected:
 
     // Makes nodes from template text, under the stage.
     Ref<Node> Make(std::string_view xml);
+    Ref<Node> Stage() const;
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);

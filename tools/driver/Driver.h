@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/DataFolderLock.h"
 #include "core/app/GameOptions.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
@@ -78,6 +79,7 @@ private:
 
     DriverOptions options_;
     std::optional<TemporaryFolder> temporary_;
+    std::optional<DataFolderLock> lock_;
     std::filesystem::path serverFolder_;
     int serverPort_ = 0;
     std::unique_ptr<LocalServer> server_;

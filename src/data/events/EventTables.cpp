@@ -1,8 +1,8 @@
 #include "data/events/EventTables.h"
 
-#include "core/Super.h"
 #include "core/time/GameClock.h"
 #include "data/events/ActivityHooks.h"
+#include "data/prompts/Prompts.h"
 #include "data/tables/LazyTable.h"
 
 namespace Tolva {
@@ -64,7 +64,7 @@ void GetBattlePassDataJson() {
 
 const DataTable<BattlePassData>& GetBattlePassData() {
     GetBattlePassDataJson();
-    if (!battlePass.IfLoaded().IsLoaded()) Super::OpenSuperBoxMessageWindow(std::string(battlePass.Asset()));
+    if (!battlePass.IfLoaded().IsLoaded()) Prompts::ConfigurationError(battlePass.Asset());
     return battlePass.IfLoaded();
 }
 

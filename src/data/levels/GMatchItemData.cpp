@@ -1,6 +1,6 @@
 #include "data/levels/GMatchItemData.h"
 
-#include "core/Super.h"
+#include "data/prompts/Prompts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shutdown.h"
 
@@ -31,7 +31,7 @@ RowPtr<GMatchItemData> GetGMatchItemData(int matchId) {
     const auto row = GMatchItemDataDic.Find(matchId);
     if (!row) {
         Log::Error(fmt::format("GMatchItemDataDic id 没找到啊！！！！！！！！！:{}", matchId));
-        Super::OpenSuperBoxMessageWindow("障碍表Error");
+        Prompts::ConfigurationError("障碍表Error");
     }
     return row;
 }

@@ -1,7 +1,7 @@
 #include "core/GameLog.h"
-#include "core/Super.h"
 #include "core/time/GameClock.h"
 #include "data/player/Flags.h"
+#include "data/prompts/Prompts.h"
 #include "data/storage/GoodsGrant.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/ExpeditionTables.h"
@@ -29,7 +29,7 @@ bool ToAddyzGold(int count) {
 
 bool SetYZGold(int Gold, bool isSave) {
     if (Gold < 0 && Player().GetYZData().YZGold + int64_t{Gold} < 0) {
-        Super::ShowTips(NotEnoughCoinsText);
+        Prompts::Tip(NotEnoughCoinsText);
         return false;
     }
     AddCoins(Gold);

@@ -2,9 +2,9 @@
 #include <climits>
 
 #include "core/GameLog.h"
-#include "core/Super.h"
 #include "core/time/GameClock.h"
 #include "data/events/ActivityHooks.h"
+#include "data/prompts/Prompts.h"
 #include "data/storage/GoodsGrant.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/Shop.h"
@@ -101,7 +101,7 @@ bool ToBuyGoods(int goodid, int num) {
     const auto offer = OfferOf(goodid);
     if (!offer || !PayAndTake(*offer, num)) return false;
     SaveRoleData(true);
-    Super::ShowTips(BoughtText);
+    Prompts::Tip(BoughtText);
     return true;
 }
 

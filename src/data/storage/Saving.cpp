@@ -6,6 +6,7 @@
 #include "core/time/DispatcherTimer.h"
 #include "core/time/GameClock.h"
 #include "core/ui/Canvas.h"
+#include "data/prompts/Prompts.h"
 #include "data/records/User.h"
 #include "data/storage/AwsManager.h"
 #include "data/storage/StorageManager.h"
@@ -49,8 +50,10 @@ void SetUnreadableRecordAside() {
     Preferences::SetString(backup, text);
     Preferences::DeleteKey(AccountKey);
     Log::Error("本地数据无法读取，已备份到 " + backup);
-    Super::OpenSuperBoxMessageWindow(UnreadableTitle, UnreadableBody, BoxLayout::Cancel, UnreadableButton, [] {},
-                                     NoText, {});
+    Faults::Guard([] {
+        Super::OpenSuperBoxMessageWindow(UnreadableTitle, UnreadableBody, BoxLayout::Cancel, UnreadableButton, [] {},
+                                         NoText, {});
+    });
 }
 
 void SendUserDataCallBack(const std::string& account, const HttpResult& result) {
@@ -61,15 +64,18 @@ void SendUserDataCallBack(const std::string& account, const HttpResult& result) 
     // Dropping the record makes any further verdict about it pass by.
     if (answer->state != SendGetData::InvalidAccount || !HasPlayer() || Player().accoundStr != account) return;
 
-    Super::ShowTips("错误账号数据");
-    Clear();
-    Preferences::SetInt("HasDelAccount", 1);
-    Super::CloseScreens();
-    DispatcherTimerDriver::ClearAll();
+    Prompts::Tip("错误账号数据");
+    // The record goes first, so that nothing that the screens do on closing can save it back.
     Global::Data->roleData = nullptr;
     Global::Data->PlayGame = false;
-    Global::GameResManager->ClearAll();
-    Super::ShowLoadingGame(Global::Stage);
+    Clear();
+    Preferences::SetInt("HasDelAccount", 1);
+    DispatcherTimerDriver::ClearAll();
+    Faults::Guard([] {
+        Super::CloseScreens();
+        if (Global::GameResManager) Global::GameResManager->ClearAll();
+        Super::ShowLoadingGame(Global::Stage);
+    });
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/Super.h"
 #include "core/time/GameClock.h"
 #include "data/events/ActivityHooks.h"
+#include "data/prompts/Prompts.h"
 #include "data/storage/StorageManager.h"
 
 namespace Tolva::StorageManager {
@@ -45,7 +45,7 @@ bool UseRoleTiLi(bool isSave) {
 bool SetGold(int64_t Gold, bool isSave) {
     if (Gold < 0) {
         if (-Gold > Player().Gold) {
-            Super::ShowTips(NotEnoughGoldText);
+            Prompts::Tip(NotEnoughGoldText);
             return false;
         }
         const int spent = static_cast<int>(std::min<int64_t>(-Gold, INT_MAX));

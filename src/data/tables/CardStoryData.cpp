@@ -1,6 +1,6 @@
 #include "data/tables/CardStoryData.h"
 
-#include "core/Super.h"
+#include "data/prompts/Prompts.h"
 #include "data/tables/Cards.h"
 #include "data/tables/StartupTables.h"
 #include "engine/base/Log.h"
@@ -59,7 +59,7 @@ std::optional<std::vector<CardStoryData>> Global::GetCardStoryData(int cardid, i
     return CardStoryData::LoadResXmlConfig(*script, idtype);
 } catch (const Fault& failure) {
     Log::Error(failure.what());
-    Super::OpenSuperBoxMessageWindow("卡牌剧情表Error");
+    Prompts::ConfigurationError("卡牌剧情表Error");
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include "data/tables/Goods.h"
 
-#include "core/Super.h"
+#include "data/prompts/Prompts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shutdown.h"
 
@@ -27,7 +27,7 @@ RowPtr<GoodsDataVO> GetGoodsDataVO(int goodID) {
     const auto row = GoodsDataVODict.Find(goodID);
     if (!row) {
         const std::string message = fmt::format("未知id道具：{}", goodID);
-        Super::OpenSuperBoxMessageWindow(message);
+        Prompts::ConfigurationError(message);
         Log::Error(message);
     }
     return row;

@@ -58,9 +58,10 @@ void Animator::Begin(std::string_view state, float normalizedTime, float fadeLen
     const float time = std::clamp(normalizedTime, 0.0f, 1.0f) * clip->length;
     const size_t nextEvent =
         std::ranges::lower_bound(clip->events, time, {}, &AnimationEvent::time) - clip->events.begin();
+    // A clip whose tracks find no target throws here, before the layer has let go of what it played.
+    pose_->Switch(*clip, fadeLength > 0);
     layer = {.clip = clip, .time = time, .nextEvent = nextEvent, .fadeLength = fadeLength, .serial = layer.serial + 1};
     if (!std::exchange(listed_, true)) playing.emplace_back(this);
-    pose_->Switch(*clip, fadeLength > 0);
     pose_->Show(*clip, time, fadeLength > 0 ? 0 : 1);
 }
 

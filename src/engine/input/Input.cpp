@@ -14,7 +14,8 @@ std::vector<InputEvent> queued;
 std::vector<InputEvent> current;
 Vec2 pointer{0, 0};
 bool held = false;
-const ResetAtShutdown reset{queued, current, pointer, held};
+bool textEntry = false;
+const ResetAtShutdown reset{queued, current, pointer, held, textEntry};
 
 bool Happened(Kind kind) {
     return std::ranges::count(current, kind, &InputEvent::kind) > 0;
@@ -42,6 +43,13 @@ bool WasKeyPressed(std::string_view name) {
 
 std::span<const InputEvent> Events() {
     return current;
+}
+
+void SetTextEntry(bool on) {
+    textEntry = on;
+}
+bool IsTextEntryOn() {
+    return textEntry;
 }
 
 void Push(InputEvent event) {

@@ -33,6 +33,10 @@ std::span<const InputEvent> Events();
 // The window or the driver queues events; the next frame takes them.
 void Push(InputEvent event);
 
+// Whether a text field has the focus, so that the window turns the input method on.
+void SetTextEntry(bool on);
+bool IsTextEntryOn();
+
 // For the engine's loop.
 void BeginFrame();
 

@@ -1,18 +1,56 @@
 #include "engine/render/Atlas.h"
 
+#include <vector>
+
 #include "engine/assets/Package.h"
 #include "engine/base/Files.h"
+#include "engine/base/Shutdown.h"
 
 namespace Tolva {
+namespace {
+
+// The folders that hold atlases, tried in order for a bare name.
+constexpr std::string_view AtlasFolders[] = {"Atlas/", "MatchThree/Atlas/"};
+
+std::map<std::filesystem::path, std::shared_ptr<Atlas>> loaded;
+const ResetAtShutdown reset{loaded};
+
+std::string BareName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
+}  // namespace
 
 std::shared_ptr<Atlas> Atlas::Load(std::string_view pathOrName) {
-    const std::string path =
-        pathOrName.find('/') == std::string_view::npos ? "Atlas/" + std::string(pathOrName) : std::string(pathOrName);
-    const std::optional<std::string> bytes = Files::TryRead(Package::Resource(path, ArtFile::AtlasExtension));
-    if (!bytes) return nullptr;
+    std::vector<std::string> candidates;
+    if (pathOrName.find('/') != std::string_view::npos) {
+        candidates.emplace_back(pathOrName);
+    } else {
+        for (const std::string_view folder : AtlasFolders) candidates.push_back(std::string(folder) += pathOrName);
+    }
+    for (const std::string& path : candidates) {
+        const std::filesystem::path file = Package::Resource(path, ArtFile::AtlasExtension);
+        if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
+        if (const std::optional<std::string> bytes = Files::TryRead(file)) {
+            return loaded[file] = Parse(*bytes, BareName(path));
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Atlas> Atlas::Parse(std::string_view bytes, std::string name) {
+    const ArtFile art = ArtFile::Parse(bytes, name);
     auto atlas = std::make_shared<Atlas>();
-    atlas->name_ = path.substr(path.rfind('/') + 1);
-    atlas->art_ = ArtFile::Parse(*bytes, path);
+    atlas->name_ = std::move(name);
+    std::vector<std::shared_ptr<TexturePage>> pages;
+    for (size_t i = 0; i < art.pages.size(); ++i) {
+        pages.push_back(std::make_shared<TexturePage>(art.pages[i].size, art.pages[i].packed,
+                                                      fmt::format("{} page {}", atlas->name_, i)));
+    }
+    for (const ArtFile::Entry& entry : art.entries) {
+        const auto page = static_cast<size_t>(entry.page);
+        atlas->frames_[entry.name] = ImageFrame::From(entry, pages[page], art.pages[page].size);
+    }
     return atlas;
 }
 
@@ -21,9 +59,12 @@ const std::string& Atlas::GetName() const {
 }
 
 bool Atlas::Has(std::string_view sprite) const {
-    for (const ArtFile::Entry& entry : art_.entries)
-        if (entry.name == sprite) return true;
-    return false;
+    return frames_.contains(sprite);
+}
+
+const ImageFrame* Atlas::Find(std::string_view sprite) const {
+    const auto found = frames_.find(sprite);
+    return found == frames_.end() ? nullptr : &found->second;
 }
 
 }  // namespace Tolva

@@ -3,12 +3,18 @@
 
 #include <filesystem>
 
+#include "engine/base/Math.h"
+
 namespace Tolva::Renderer {
 
+// Draws nothing while the window is minimised.
 void DrawFrame();
 // Draws the frame and saves the whole window as a PNG.
 void SaveScreenshot(const std::filesystem::path& file);
 // Of the last drawn frame.
 int DrawCalls();
+
+// For the window: copies the last frame into the current surface of that many pixels, between black side bars.
+void CopyToSurface(Vec2i surfacePixels);
 
 }  // namespace Tolva::Renderer

@@ -135,6 +135,7 @@ Element ExpandInclude(Element including, const Scope& scope) {
     const std::string& origin = including.attributes.origin;
     const std::string path =
         including.tag == "Include" ? including.attributes.Get<std::string>("template", "") : "Common/" + including.tag;
+    Require(Files::IsContained(path), "{}: \"{}\" is not a path inside the package", origin, path);
     const pugi::xml_node root = RootOf(path);
     Require(root, "{}: there is no such component and no template \"{}\"", origin, path);
 

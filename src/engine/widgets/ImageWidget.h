@@ -5,6 +5,8 @@
 
 namespace Tolva {
 
+struct ImageFrame;
+
 // The edge a partly filled image grows from; Radial runs clockwise from the top.
 enum class FillFrom { Left, Right, Bottom, Top, Radial };
 
@@ -24,6 +26,9 @@ public:
     void CopyStateFrom(const Component& original) override;
 
 protected:
+    // Draws the frame over the widget's rectangle: fitted, trimmed, nine-sliced, flipped and filled.
+    void Paint(Painter& painter, const PlacedNode& placed, const ImageFrame& frame) const;
+
     float fill_ = 1;
     FillFrom fillFrom_ = FillFrom::Left;
     bool flipX_ = false;

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/widgets/TextImage.h"
 #include "engine/widgets/Widget.h"
 
 namespace Tolva {
+
+class TexturePage;
 
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
@@ -20,6 +25,12 @@ enum class Overflow {
 // gradient="#top,#bottom", outline="6", outlineColor, shadow="0,-4", shadowColor, markup="false".
 class Label : public Widget {
 public:
+    // Below this share of its font size a shrunk text no longer reads easily.
+    static constexpr float ReadableShare = 0.5f;
+
+    Label();
+    ~Label() override;
+
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
     void SetNumber(int64_t number) { SetText(std::to_string(number)); }
@@ -27,14 +38,22 @@ public:
     int GetFontSize() const;
     void SetFontSize(int size);
     void SetFontStyle(FontStyle style);
+    void SetOverflow(Overflow overflow);
+    void SetMaxLines(int lines);
     // Extra units between characters and between lines.
     void SetSpacing(Vec2 spacing);
     void SetGradient(Color top, Color bottom);
     void ClearGradient();
+    void SetOutline(float width);
     void SetOutlineColor(Color color);
+    void SetShadow(Vec2 offset, Color color);
+    void SetMarkup(bool markup);
 
     // The room that the text takes as it is laid out now.
     Vec2 GetPrintedSize() const;
+    // The font size that the text is set in after shrinking.
+    float GetPrintedFontSize() const;
+    int GetLineCount() const;
     // Whether the text is cut off or shrunk beyond easy reading.
     bool Overflows() const;
 
@@ -45,8 +64,45 @@ public:
     void CopyStateFrom(const Component& original) override;
     void Draw(Painter& painter, const PlacedNode& placed) override;
 
+protected:
+    void OnShapeChanged() override;
+
 private:
+    struct Laid {
+        TextLayout layout;
+        TextStyle style;
+        bool fits = true;
+    };
+    // The layout for the text, box and settings as they are now.
+    const Laid& Layout() const;
+    void Changed();
+    std::vector<float> LineOffsets(const Laid& laid) const;
+    Rect TextRect(const Laid& laid) const;
+
     std::string text_;
+    int fontSize_ = 40;
+    FontStyle fontStyle_ = FontStyle::Bold;
+    std::optional<Overflow> overflow_;  // Unset: by whether the label has a size.
+    int maxLines_ = 0;
+    Vec2 spacing_{0, 0};
+    bool markup_ = true;
+    TextLook look_;
+
+    mutable std::optional<Laid> laid_;
+    bool resizing_ = false;
+    // The picture drawn last, and what it was drawn from.
+    std::shared_ptr<TexturePage> page_;
+    TextImage drawn_;
+    struct DrawnKey {
+        std::string text;
+        Vec2 size;
+        float scale;
+        Color color;
+        bool operator==(const DrawnKey&) const = default;
+    };
+    std::optional<DrawnKey> drawnKey_;
+    int version_ = 0;
+    int drawnVersion_ = -1;
 };
 
 }  // namespace Tolva

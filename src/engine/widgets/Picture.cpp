@@ -6,8 +6,10 @@
 
 namespace Tolva {
 
+TOLVA_COMPONENT(Picture);
+
 Vec2 Picture::GetNaturalSize() const {
-    return texture_ ? texture_->GetSize() : Vec2{0, 0};
+    return texture_ ? texture_->GetSize() : size_;
 }
 
 void Picture::Configure(const Attributes& attributes) {
@@ -16,6 +18,7 @@ void Picture::Configure(const Attributes& attributes) {
         texture_ = Texture::Load(*picture);
         if (!texture_) Faults::ReportMissing("picture", *picture);
     }
+    if (!attributes.Has("size")) SetSize(GetNaturalSize());
 }
 
 void Picture::CopyStateFrom(const Component& original) {
@@ -23,6 +26,8 @@ void Picture::CopyStateFrom(const Component& original) {
     texture_ = static_cast<const Picture&>(original).texture_;
 }
 
-void Picture::Draw(Painter&, const PlacedNode&) {}
+void Picture::Draw(Painter& painter, const PlacedNode& placed) {
+    if (texture_) Paint(painter, placed, texture_->GetFrame());
+}
 
 }  // namespace Tolva

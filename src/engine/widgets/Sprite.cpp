@@ -6,6 +6,8 @@
 
 namespace Tolva {
 
+TOLVA_COMPONENT(Sprite);
+
 void Sprite::SetAtlas(std::shared_ptr<Atlas> atlas) {
     atlas_ = std::move(atlas);
 }
@@ -18,17 +20,23 @@ void Sprite::SetSpriteName(std::string_view name) {
 
 void Sprite::SetSprite(std::string_view path) {
     const size_t slash = path.rfind('/');
-    if (slash != std::string_view::npos) SetAtlas(Atlas::Load(path.substr(0, slash)));
+    if (slash != std::string_view::npos) {
+        const std::string_view atlas = path.substr(0, slash);
+        SetAtlas(Atlas::Load(atlas));
+        if (!atlas_) Faults::ReportMissing("atlas", atlas);
+    }
     SetSpriteName(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 Vec2 Sprite::GetNaturalSize() const {
-    return size_;
+    const ImageFrame* frame = atlas_ ? atlas_->Find(spriteName_) : nullptr;
+    return frame ? frame->size : size_;
 }
 
 void Sprite::Configure(const Attributes& attributes) {
     ImageWidget::Configure(attributes);
     if (const std::string* sprite = attributes.Find("sprite")) SetSprite(*sprite);
+    if (!attributes.Has("size")) SetSize(GetNaturalSize());
 }
 
 void Sprite::CopyStateFrom(const Component& original) {
@@ -38,6 +46,8 @@ void Sprite::CopyStateFrom(const Component& original) {
     spriteName_ = sprite.spriteName_;
 }
 
-void Sprite::Draw(Painter&, const PlacedNode&) {}
+void Sprite::Draw(Painter& painter, const PlacedNode& placed) {
+    if (const ImageFrame* frame = atlas_ ? atlas_->Find(spriteName_) : nullptr) Paint(painter, placed, *frame);
+}
 
 }  // namespace Tolva

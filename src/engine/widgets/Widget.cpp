@@ -1,5 +1,7 @@
 #include "engine/widgets/Widget.h"
 
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Painter.h"
 #include "engine/templates/Attributes.h"
 
 namespace Tolva {
@@ -22,6 +24,13 @@ Rect Widget::GetLocalRect() const {
     const Vec2 anchor{static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
     const Vec2 min = -anchor * size_;
     return {min, min + size_};
+}
+
+PaintStyle Widget::StyleFor(const PlacedNode& placed) const {
+    PaintStyle style = StyleOf(color_, material_, placed);
+    style.additive = additive_;
+    style.grey = grey_ ? 1.0f : 0.0f;
+    return style;
 }
 
 void Widget::Configure(const Attributes& attributes) {

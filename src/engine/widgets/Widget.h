@@ -6,6 +6,8 @@
 
 namespace Tolva {
 
+struct PaintStyle;
+
 enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // Template: size="w,h", pivot="TopLeft", color="#RRGGBBAA", additive="true", grey="true".
@@ -36,6 +38,8 @@ public:
 
 protected:
     virtual void OnShapeChanged() {}
+    // The colour, grey, blending, dissolve and clip that the widget is drawn with where it is placed.
+    PaintStyle StyleFor(const PlacedNode& placed) const;
 
     Vec2 size_{0, 0};
     Pivot pivot_ = Pivot::Center;

@@ -5,6 +5,7 @@
 #include "core/GameLog.h"
 #include "core/Global.h"
 #include "core/Super.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Shutdown.h"
 
 namespace Tolva {
@@ -13,10 +14,15 @@ namespace {
 constexpr float TimeoutSeconds = 2;
 
 std::unique_ptr<NetWorkHttp> single;
+// Set when the answer handler belongs to an object that may go before the client.
+Ref<Object> handlerOwner;
+bool handlerIsOwned = false;
 const ResetAtShutdown reset{[] {
     single.reset();
     NetWorkHttp::CallBackHttpFinish = nullptr;
     NetWorkHttp::CallBackHttpError = nullptr;
+    handlerOwner = nullptr;
+    handlerIsOwned = false;
 }};
 
 void LogFailedStatus(const HttpResponse& response) {
@@ -31,6 +37,12 @@ void LogFailedStatus(const HttpResponse& response) {
 NetWorkHttp& NetWorkHttp::Instance() {
     if (!single) single = std::make_unique<NetWorkHttp>();
     return *single;
+}
+
+void NetWorkHttp::InstallAnswerHandler(Object& owner, NetWorkHttpEventHandler handler) {
+    handlerOwner = owner;
+    handlerIsOwned = true;
+    CallBackHttpFinish = std::move(handler);
 }
 
 void NetWorkHttp::SendHttpRequest(const NetHttpPacket& packet) {
@@ -55,8 +67,9 @@ void NetWorkHttp::Abort() {
 void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
     std::erase(RequestList, result.id);
     if (!CheckHttpResponse(result)) {
-        Super::ShowTips(NetworkFailureText);
-        Super::HideNetWaiting();
+        // A tip that cannot be shown must not leave the commands pending for good.
+        Faults::Guard([] { Super::ShowTips(NetworkFailureText); });
+        Faults::Guard(Super::HideNetWaiting);
         Abort();
         return;
     }
@@ -67,7 +80,8 @@ void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
         Log::Error(fmt::format("服务器发来新的协议号：{}", packet.CmdId));
         Abort();
     }
-    if (cacheHttpDict.empty()) Super::HideNetWaiting();
+    if (cacheHttpDict.empty()) Faults::Guard(Super::HideNetWaiting);
+    if (handlerIsOwned && !handlerOwner) CallBackHttpFinish = nullptr;
     if (const NetWorkHttpEventHandler handler = CallBackHttpFinish) handler(*this, {.packet = packet});
 }
 

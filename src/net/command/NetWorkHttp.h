@@ -29,9 +29,11 @@ class NetWorkHttp final : public Object {
 public:
     static NetWorkHttp& Instance();
 
-    // Whoever sets one clears it before going away.
     static inline NetWorkHttpEventHandler CallBackHttpFinish;
     static inline NetWorkHttpErrorEventHandler CallBackHttpError;
+    // Replaces the answer handler with one that is cleared once `owner` is gone, so that an answer arriving after
+    // its screen never runs on it.
+    static void InstallAnswerHandler(Object& owner, NetWorkHttpEventHandler handler);
 
     // Does nothing but log while a command of the same id is pending.
     void SendHttpRequest(const NetHttpPacket& packet);

@@ -13,13 +13,18 @@
 namespace Tolva {
 namespace {
 
-// Hands over what is at a web address or in a file: no bytes when it cannot be had.
-void Fetch(const std::string& address, Ref<Object> owner, std::function<void(const std::string& bytes)> done) {
-    if (!address.starts_with("http://") && !address.starts_with("https://")) {
-        return done(Files::TryRead(address).value_or(""));
-    }
-    Http::Get(address, owner,
-              [done](const HttpResult& result) { done(result.IsSuccess() ? result.response->body : ""); });
+using Fetched = std::function<void(const std::optional<std::string>& bytes)>;
+
+// Hands over what is at a web address or in a file: nothing when it cannot be had, an error page included.
+void Fetch(const std::string& address, Ref<Object> owner, Fetched done) {
+    if (!address.starts_with("http://") && !address.starts_with("https://")) return done(Files::TryRead(address));
+    Http::Get(address, owner, [done](const HttpResult& result) {
+        done(result.IsSuccess() ? std::optional(result.response->body) : std::nullopt);
+    });
+}
+
+std::shared_ptr<Texture> PictureOf(const std::optional<std::string>& bytes, std::string name) {
+    return bytes && !bytes->empty() ? Texture::Decode(*bytes, std::move(name)) : nullptr;
 }
 
 }  // namespace
@@ -36,9 +41,10 @@ void DownLoadImage::DownLoadTexture2D(const std::string& SprName) {
     bool save = false;
     const std::string address = Global::CalcCheckFileUrl(*md5, save);
     Log::Info("imgUrl:" + address);
-    Fetch(address, this, [this, entry = *md5, save](const std::string& bytes) {
-        const std::shared_ptr<Texture> picture = Texture::Decode(bytes, TexturName);
-        if (picture && save) ResManager::SaveFile(entry.FileName, bytes, entry.Type);
+    Fetch(address, this, [this, entry = *md5, save](const std::optional<std::string>& bytes) {
+        // Anything that is no picture is reported as none, and never kept.
+        const std::shared_ptr<Texture> picture = PictureOf(bytes, TexturName);
+        if (picture && save) ResManager::SaveFile(entry.FileName, *bytes, entry.Type);
         if (picture) Global::GameResManager->AddTexture2D(TexturName, picture);
         CallBackTextur2D(picture);
     });
@@ -69,8 +75,8 @@ void JsonDownLoad::StartDownLoad() {
 }
 
 void AssetLoadUrl::SetLoadImage(const std::string& url) {
-    Fetch(url, this, [this, url](const std::string& bytes) {
-        if (const auto picture = Texture::Decode(bytes, url)) Raise(FetchEvent::Fetched, {.obj = picture});
+    Fetch(url, this, [this, url](const std::optional<std::string>& bytes) {
+        if (const auto picture = PictureOf(bytes, url)) Raise(FetchEvent::Fetched, {.obj = picture});
     });
 }
 

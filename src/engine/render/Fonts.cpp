@@ -1,0 +1,139 @@
+#include "engine/render/Fonts.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+#include FT_ADVANCES_H
+
+#include "engine/base/Faults.h"
+
+namespace Tolva::Fonts {
+namespace {
+
+// Each weight tries its faces in order.
+constexpr std::array<const char*, 3> BoldFiles{"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf",
+                                               "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+constexpr std::array<const char*, 3> NormalFiles{"/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf",
+                                                 "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+// The slant of italics, as x moved per y.
+constexpr double Slant = 0.2;
+// Beyond this many kept glyphs the cache starts again.
+constexpr size_t MaxKept = 6000;
+constexpr float MissingAdvance = 0.5f;
+
+struct Library {
+    FT_Library library = nullptr;
+    std::array<std::array<FT_Face, 3>, 2> faces{};  // [bold][fallback]
+    FT_Stroker stroker = nullptr;
+
+    Library() {
+        Require(FT_Init_FreeType(&library) == 0, "Cannot start FreeType");
+        for (int bold = 0; bold < 2; ++bold) {
+            const auto& files = bold ? BoldFiles : NormalFiles;
+            for (size_t i = 0; i < files.size(); ++i) {
+                if (FT_New_Face(library, files[i], 0, &faces[bold][i]) != 0) faces[bold][i] = nullptr;
+            }
+        }
+        Require(faces[1][0] && faces[0][0], "The font M PLUS 2 is missing: install fonts-mplus");
+        FT_Stroker_New(library, &stroker);
+    }
+};
+
+Library& Get() {
+    static Library* const library = new Library;
+    return *library;
+}
+
+struct Found {
+    FT_Face face = nullptr;
+    FT_UInt index = 0;
+};
+
+Found Find(char32_t character, bool bold) {
+    for (FT_Face face : Get().faces[bold]) {
+        if (!face) continue;
+        if (const FT_UInt index = FT_Get_Char_Index(face, character)) return {face, index};
+    }
+    return {};
+}
+
+bool IsInvisible(char32_t character) {
+    return character == ' ' || character == U'\u3000' || character == '\t' || character == U'\u200b';
+}
+
+std::unordered_map<uint64_t, float> advances;
+std::map<std::tuple<char32_t, bool, bool, int, int>, GlyphImage> images;
+
+}  // namespace
+
+float Advance(char32_t character, Face face) {
+    const uint64_t key = uint64_t{character} << 1 | uint64_t{face.bold};
+    if (const auto found = advances.find(key); found != advances.end()) return found->second;
+    const Found glyph = Find(character, face.bold);
+    float advance = MissingAdvance;
+    if (glyph.face) {
+        FT_Fixed units = 0;
+        FT_Get_Advance(glyph.face, glyph.index, FT_LOAD_NO_SCALE, &units);
+        advance = static_cast<float>(units) / static_cast<float>(glyph.face->units_per_EM);
+    } else if (character == U'\u3000') {
+        advance = 1;
+    } else if (!IsInvisible(character)) {
+        Faults::ReportMissing("glyph", fmt::format("U+{:04X}", static_cast<uint32_t>(character)));
+    }
+    return advances[key] = advance;
+}
+
+float Ascent() {
+    const FT_Face face = Get().faces[1][0];
+    return static_cast<float>(face->ascender) / static_cast<float>(face->units_per_EM);
+}
+
+float Descent() {
+    const FT_Face face = Get().faces[1][0];
+    return static_cast<float>(-face->descender) / static_cast<float>(face->units_per_EM);
+}
+
+const GlyphImage& Rasterise(char32_t character, Face face, int pixelSize, int stroke) {
+    const auto key = std::tuple(character, face.bold, face.italic, pixelSize, stroke);
+    if (const auto found = images.find(key); found != images.end()) return found->second;
+    if (images.size() > MaxKept) images.clear();
+    GlyphImage& image = images[key];
+
+    const Found glyph = Find(character, face.bold);
+    if (!glyph.face || IsInvisible(character) || pixelSize <= 0) return image;
+    FT_Set_Pixel_Sizes(glyph.face, 0, static_cast<FT_UInt>(pixelSize));
+    if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return image;
+    if (face.italic && glyph.face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Matrix shear{0x10000, static_cast<FT_Fixed>(Slant * 0x10000), 0, 0x10000};
+        FT_Outline_Transform(&glyph.face->glyph->outline, &shear);
+    }
+    FT_Glyph shape = nullptr;
+    if (FT_Get_Glyph(glyph.face->glyph, &shape) != 0) return image;
+    if (stroke > 0) {
+        FT_Stroker_Set(Get().stroker, stroke * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&shape, Get().stroker, false, true);
+    }
+    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+        const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(shape);
+        image.size = {static_cast<int>(bitmap->bitmap.width), static_cast<int>(bitmap->bitmap.rows)};
+        image.origin = {-bitmap->left, bitmap->top};
+        image.coverage.resize(static_cast<size_t>(image.size.x) * image.size.y);
+        for (int y = 0; y < image.size.y; ++y) {
+            const uint8_t* row = bitmap->bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap->bitmap.pitch;
+            std::copy(row, row + image.size.x, image.coverage.begin() + static_cast<ptrdiff_t>(y) * image.size.x);
+        }
+    }
+    FT_Done_Glyph(shape);
+    return image;
+}
+
+}  // namespace Tolva::Fonts

@@ -1,0 +1,32 @@
+// The faces that text is set in: M PLUS 2, with two fallbacks behind it for the characters that it lacks.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace Tolva::Fonts {
+
+struct Face {
+    bool bold = true;
+    bool italic = false;
+};
+
+// Coverage from 0 to 255, top row first. `origin` is the pen position within the image, in pixels from its top left.
+struct GlyphImage {
+    Vec2i size{0, 0};
+    Vec2i origin{0, 0};
+    std::vector<uint8_t> coverage;
+};
+
+// In ems. A character no face has counts as half an em and is reported as a missing glyph.
+float Advance(char32_t character, Face face);
+// From the baseline up to the tops of tall letters, and down to the bottoms of descenders, in ems.
+float Ascent();
+float Descent();
+
+// The glyph at that pixel size; with `stroke` pixels, the glyph grown by that much all round. Kept for reuse.
+const GlyphImage& Rasterise(char32_t character, Face face, int pixelSize, int stroke = 0);
+
+}  // namespace Tolva::Fonts

@@ -1,0 +1,59 @@
+#include "engine/render/TexturePage.h"
+
+#include "engine/base/Faults.h"
+#include "engine/render/GlContext.h"
+
+namespace Tolva {
+
+TexturePage::TexturePage(Vec2i size, std::string packed, std::string name)
+    : size_(size), packed_(std::move(packed)), name_(std::move(name)) {}
+
+TexturePage::TexturePage(Bitmap pixels) : size_(pixels.size), pixels_(std::move(pixels)) {}
+
+TexturePage::~TexturePage() {
+    if (texture_ != 0 && generation_ == GlContext::Generation()) glDeleteTextures(1, &texture_);
+}
+
+void TexturePage::SetPixels(Bitmap pixels) {
+    size_ = pixels.size;
+    pixels_ = std::move(pixels);
+    packed_.clear();
+    stale_ = true;
+}
+
+unsigned TexturePage::Bind() {
+    if (generation_ != GlContext::Generation()) {
+        texture_ = 0;
+        generation_ = GlContext::Generation();
+        stale_ = true;
+    }
+    if (texture_ == 0) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+    }
+    if (stale_) {
+        stale_ = false;
+        // A page is decoded for its upload only; the packed form stays for a later context.
+        std::optional<Bitmap> unpacked;
+        if (!pixels_) {
+            try {
+                unpacked = Bitmap::Unpack(packed_);
+            } catch (const Fault& fault) {
+                Fail("{}: {}", name_, fault.what());
+            }
+        }
+        const Bitmap& bitmap = pixels_ ? *pixels_ : *unpacked;
+        size_ = bitmap.size;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+    return texture_;
+}
+
+}  // namespace Tolva

@@ -1,0 +1,30 @@
+// Draws laid-out text into a picture, with its shadow, outline and gradient.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Bitmap.h"
+#include "engine/widgets/TextLayout.h"
+
+namespace Tolva {
+
+struct TextLook {
+    Color color{1, 1, 1, 1};
+    std::optional<std::pair<Color, Color>> gradient;  // Top and bottom of each line.
+    float outline = 0;                                // UI units.
+    Color outlineColor{0, 0, 0, 1};
+    Vec2 shadow{0, 0};  // Offset, UI units, y up.
+    Color shadowColor{0, 0, 0, 0.5f};
+};
+
+struct TextImage {
+    Bitmap pixels;
+    Vec2 topLeft;  // Of the picture in the text's space (UI units, y down from the text's top left).
+    Vec2 size;     // Of the picture in UI units.
+
+    // `offsets` are each line's start from the text's left; `scale` is pixels for each unit.
+    static TextImage Draw(const TextLayout& layout, const TextStyle& style, const TextLook& look,
+                          const std::vector<float>& offsets, Vec2 box, float scale);
+};
+
+}  // namespace Tolva

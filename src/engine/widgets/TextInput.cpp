@@ -1,0 +1,137 @@
+#include "engine/widgets/TextInput.h"
+
+#include "engine/base/CallCopy.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Clipboard.h"
+#include "engine/templates/Attributes.h"
+
+namespace Tolva {
+namespace {
+
+// Drops control characters, and line ends from a field of one line.
+std::string Typable(std::string_view text, bool multiline) {
+    std::string kept;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n' ? multiline : byte >= 0x20 && byte != 0x7f) kept += c;
+    }
+    return kept;
+}
+
+// Removes the last whole character.
+void EraseLast(std::string& text) {
+    if (text.empty()) return;
+    size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    text.erase(at);
+}
+
+}  // namespace
+
+TOLVA_COMPONENT(TextInput);
+
+const std::string& TextInput::GetValue() const {
+    return value_;
+}
+
+void TextInput::SetValue(std::string value) {
+    if (limit_ > 0) value = Utf16Cut(value, limit_);
+    if (value == value_) return;
+    value_ = std::move(value);
+    Show();
+    if (changing_ || !onChange_) return;
+    changing_ = true;
+    CallCopy(onChange_);
+    changing_ = false;
+}
+
+Ref<Label> TextInput::GetPlaceholder() const {
+    return placeholders_.empty() ? nullptr : placeholders_.front();
+}
+
+bool TextInput::IsFocused() const {
+    return WidgetInput::GetFocus() == Ref<Component>(const_cast<TextInput*>(this));
+}
+
+void TextInput::Focus() {
+    WidgetInput::SetFocus(Ref<Component>(this));
+    Input::SetTextEntry(true);
+    Show();
+}
+
+void TextInput::SetOnChange(std::function<void()> handler) {
+    onChange_ = std::move(handler);
+}
+void TextInput::SetOnSubmit(std::function<void()> handler) {
+    onSubmit_ = std::move(handler);
+}
+
+void TextInput::Configure(const Attributes& attributes) {
+    attributes.Read("limit", limit_);
+    attributes.Read("password", password_);
+    attributes.Read("multiline", multiline_);
+}
+
+void TextInput::OnDisable() {
+    if (IsFocused()) WidgetInput::SetFocus(nullptr);
+}
+
+void TextInput::OnClick() {
+    Focus();
+}
+
+void TextInput::Insert(std::string_view text) {
+    SetValue(value_ + Typable(text, multiline_));
+}
+
+void TextInput::OnKeyboard(const InputEvent& event) {
+    switch (event.kind) {
+    case InputEvent::Kind::Text:
+        composing_.clear();
+        Insert(event.text);
+        break;
+    case InputEvent::Kind::Composition:
+        composing_ = Typable(event.text, false);
+        Show();
+        break;
+    case InputEvent::Kind::Key:
+        if (!composing_.empty()) break;  // The input method has the keys while it composes.
+        if (event.text == "backspace") {
+            std::string shorter = value_;
+            EraseLast(shorter);
+            SetValue(std::move(shorter));
+        } else if (event.text == "ctrl+v") {
+            Insert(Clipboard::GetText());
+        } else if (event.text == "return" && multiline_) {
+            Insert("\n");
+        } else if (event.text == "return") {
+            if (onSubmit_) CallCopy(onSubmit_);
+        } else if (event.text == "escape") {
+            WidgetInput::SetFocus(nullptr);
+        }
+        break;
+    default: break;
+    }
+}
+
+void TextInput::OnFocusLost() {
+    composing_.clear();
+    Input::SetTextEntry(false);
+    Show();
+}
+
+void TextInput::Show() {
+    std::string shown;
+    if (password_) {
+        for (int i = Utf16Length(value_); i > 0; --i) shown += PasswordMark;
+    } else {
+        shown = value_;
+    }
+    shown += composing_;
+    if (text_) text_->SetText(shown);
+    for (const Ref<Label>& placeholder : placeholders_) {
+        if (placeholder) placeholder->GetNode().SetActive(shown.empty());
+    }
+}
+
+}  // namespace Tolva

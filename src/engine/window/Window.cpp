@@ -1,0 +1,145 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include "engine/base/CallCopy.h"
+#include "engine/base/Faults.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+namespace Tolva::Window {
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+bool minimised = false;
+std::function<void(bool)> onBackground;
+
+using Kind = InputEvent::Kind;
+
+void GoToBackground(bool background) {
+    if (minimised == background) return;
+    minimised = background;
+    GlContext::SetVisible(!background);
+    CallCopy(onBackground, background);
+}
+
+Vec2 PointerAt(int x, int y) {
+    return Screen::FromWindow({static_cast<float>(x), static_cast<float>(y)});
+}
+
+// "backspace", "return", "f1", "a", "ctrl+v".
+std::string KeyName(const SDL_KeyboardEvent& key) {
+    std::string name = SDL_GetKeyName(key.keysym.sym);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if ((key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0 && name.size() == 1) name = "ctrl+" + name;
+    return name;
+}
+
+void OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetWindowSize({event.data1, event.data2}); break;
+    case SDL_WINDOWEVENT_MINIMIZED: GoToBackground(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: GoToBackground(false); break;
+    default: break;
+    }
+}
+
+// Touches also arrive as mouse events, and the mouse is the first touch.
+void Translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+    case SDL_MOUSEMOTION: Input::Push({Kind::PointerMove, PointerAt(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        Input::Push({event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                     PointerAt(event.button.x, event.button.y)});
+        break;
+    case SDL_MOUSEWHEEL: {
+        const float notches = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        if (notches != 0) Input::Push({.kind = Kind::Wheel, .position = Input::GetPointerPosition(), .wheel = notches});
+        break;
+    }
+    case SDL_KEYDOWN: Input::Push({.kind = Kind::Key, .text = KeyName(event.key)}); break;
+    case SDL_TEXTINPUT: Input::Push({.kind = Kind::Text, .text = event.text.text}); break;
+    case SDL_TEXTEDITING: Input::Push({.kind = Kind::Composition, .text = event.edit.text}); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Open(const std::string& title, Vec2i size) {
+    Require(!window, "The window is open already");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("No display to open the game's window on ({}); the driver runs without one", SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    size = glm::max(size, MinimumSize);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window) Fail("Cannot open the game's window: {}", SDL_GetError());
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        Fail("The display offers no OpenGL ES 2: {}", reason);
+    }
+    SDL_SetWindowMinimumSize(window, MinimumSize.x, MinimumSize.y);
+    SDL_GL_MakeCurrent(window, context);
+    SDL_GL_SetSwapInterval(0);
+    SDL_StopTextInput();
+    GlContext::Adopt(window, context);
+    Screen::SetWindowSize(size);
+    minimised = false;
+}
+
+bool IsOpen() {
+    return window != nullptr;
+}
+
+bool PumpEvents() {
+    if (!window) return false;
+    const bool wanted = Input::IsTextEntryOn();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        Translate(event);
+    }
+    return open;
+}
+
+void Present() {
+    if (!window || minimised) return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Renderer::CopyToSurface({width, height});
+    SDL_GL_SwapWindow(window);
+}
+
+void Close() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    GlContext::Adopt(nullptr, nullptr);
+    minimised = false;
+}
+
+bool IsMinimised() {
+    return minimised;
+}
+
+void SetOnBackground(std::function<void(bool)> handler) {
+    onBackground = std::move(handler);
+}
+
+}  // namespace Tolva::Window

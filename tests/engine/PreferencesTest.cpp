@@ -1,0 +1,144 @@
+// The preference store: typed values that survive the game, and a kill at any moment.
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/CleanRunTest.h"
+
+namespace Tolva {
+namespace {
+
+class PreferencesTest : public CleanRunTest {
+protected:
+    ~PreferencesTest() override { Preferences::Close(); }
+    TemporaryFolder data;
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
+    Preferences::Open(data.Path());
+    Preferences::SetInt("LoginNumber", 3);
+    Preferences::SetFloat("BgmVolume", 0.25f);
+    Preferences::SetString("AccountData", "{\"Gold\":5} ünïcode");
+    Preferences::SetInt("Gone", 1);
+    Preferences::DeleteKey("Gone");
+    Preferences::Close();
+
+    Preferences::Open(data.Path());
+    EXPECT_EQ(Preferences::GetInt("LoginNumber"), 3);
+    EXPECT_EQ(Preferences::GetFloat("BgmVolume"), 0.25f);
+    EXPECT_EQ(Preferences::GetString("AccountData"), "{\"Gold\":5} ünïcode");
+    EXPECT_FALSE(Preferences::HasKey("Gone"));
+    EXPECT_EQ(Preferences::GetInt("Missing", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("AccountData", -1), -1) << "another kind reads as the fallback";
+    EXPECT_EQ(Preferences::GetString("LoginNumber", "none"), "none");
+    EXPECT_EQ(Preferences::Describe("LoginNumber"), "3");
+
+    Preferences::DeleteAll();
+    Preferences::SetInt("After", 1);
+    Preferences::Close();
+    Preferences::Open(data.Path());
+    EXPECT_FALSE(Preferences::HasKey("LoginNumber"));
+    EXPECT_EQ(Preferences::GetInt("After"), 1);
+}
+
+TEST_F(PreferencesTest, AFlushedWriteSurvivesAnAbruptEnd) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Preferences::Open(data.Path());
+        Preferences::SetString("AccountData", "saved");
+        Preferences::Flush();
+        Preferences::SetString("AccountData", "never flushed");
+        _exit(0);  // No destructors, no close.
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    Preferences::Open(data.Path());
+    EXPECT_EQ(Preferences::GetString("AccountData"), "saved");
+}
+
+// Each flush writes a generation into several keys at once; whenever the writer is killed, a reader finds one
+// whole generation.
+TEST_F(PreferencesTest, AKillAtAnyMomentLeavesTheOldOrTheNewValues) {
+    constexpr int Kills = 12;
+    int lastSeen = -1;
+    for (int round = 0; round < Kills; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            Preferences::Open(data.Path());
+            const std::string big(8000, 'x');
+            for (int generation = Preferences::GetInt("Generation");; ++generation) {
+                Preferences::SetInt("Generation", generation);
+                Preferences::SetString("Record", fmt::format("{}:{}", generation, big));
+                Preferences::SetString("Mirror", std::to_string(generation));
+                Preferences::Flush();
+                if (generation % 20 == 0) (void)!write(ready[1], "r", 1);
+            }
+        }
+        close(ready[1]);
+        char byte;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        usleep(static_cast<useconds_t>(Random::Cosmetic().Range(0, 20000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(ready[0]);
+
+        Preferences::Open(data.Path());
+        const int generation = Preferences::GetInt("Generation", -1);
+        EXPECT_GE(generation, std::max(lastSeen, 0));
+        EXPECT_EQ(Preferences::GetString("Record"), fmt::format("{}:{}", generation, std::string(8000, 'x')));
+        EXPECT_EQ(Preferences::GetString("Mirror"), std::to_string(generation));
+        lastSeen = generation;
+        Preferences::Close();
+    }
+    EXPECT_GT(lastSeen, 20);
+}
+
+TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {
+    const int held = open((data.Path() / "game.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    try {
+        Preferences::Open(data.Path());
+        ADD_FAILURE() << "opened a folder that another game holds";
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what(), testing::HasSubstr("Another game is already running"));
+    }
+    close(held);
+    EXPECT_NO_THROW(Preferences::Open(data.Path()));
+}
+
+TEST_F(PreferencesTest, AFailedFlushIsOneFaultAndKeepsTheChangesForTheNextTry) {
+    Preferences::Open(data.Path());
+    Preferences::SetInt("Kept", 1);
+    ASSERT_TRUE(Preferences::Flush());
+
+    Database other(data.Path() / "preferences.db");
+    other.RunScript("BEGIN IMMEDIATE");  // As a stuck writer would hold it.
+    Preferences::SetInt("Kept", 2);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(Faults::Count(), 1);
+    EXPECT_THAT(Faults::Last(), testing::HasSubstr("Progress cannot be saved"));
+    EXPECT_EQ(Preferences::GetInt("Kept"), 2);
+    other.RunScript("COMMIT");
+
+    EXPECT_TRUE(Preferences::Flush());
+    Preferences::Close();
+    Preferences::Open(data.Path());
+    EXPECT_EQ(Preferences::GetInt("Kept"), 2);
+    Faults::Reset();
+}
+
+}  // namespace
+}  // namespace Tolva

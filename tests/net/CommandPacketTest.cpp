@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "core/GData.h"
+#include "core/GameLog.h"
+#include "core/Global.h"
+#include "data/player/RoleData.h"
+#include "net/command/NetHttpPacket.h"
+#include "net/records/Requests.h"
+#include "net/records/Responses.h"
+#include "tests/net/NetTest.h"
+
+namespace Tolva {
+namespace {
+
+using namespace std::string_literals;
+
+class CommandPacketTest : public NetTest {
+protected:
+    CommandPacketTest() {
+        Global::Data = std::make_unique<GData>();
+        Global::Data->roleData = std::make_shared<RoleData>();
+        Player().accoundStr = "abc";
+    }
+};
+
+TEST_F(CommandPacketTest, RequestIsIdSixZeroBytesAndAsciiJson) {
+    const NetHttpPacket packet(CommandId::RandomGuildList, GetRandomGuildListRequest());
+    EXPECT_EQ(packet.SendBody(), "\x00\x00\x03\xF2\0\0\0\0\0\0{\"accoundStr\":\"abc\"}"s);
+    EXPECT_EQ(packet.SendBody().size(), 30u);
+
+    ToCreateGuildRequest create;
+    create.guildName = "港の猫";
+    const std::string body = NetHttpPacket(CommandId::CreateGuild, create).SendBody();
+    EXPECT_THAT(body, testing::HasSubstr(R"("guildName":"\u6E2F\u306E\u732B")"));
+    EXPECT_TRUE(std::ranges::all_of(body.substr(RequestHeadBytes), [](char c) { return c > 0 && c < 0x7F; }));
+}
+
+TEST_F(CommandPacketTest, RecordTakesTheAccountWhenMade) {
+    const NetRequest before;
+    Player().accoundStr = "new";
+    EXPECT_EQ(NetHttpPacket(CommandId::TeamLevelClear, before).PacketString, R"({"accoundStr":"abc"})");
+}
+
+TEST_F(CommandPacketTest, IdOnlyRequestIsTenBytesAndLogsNull) {
+    GameLog::Level = LogLevel::Debug;
+    const NetHttpPacket packet(CommandId::ReddotList);
+    EXPECT_EQ(packet.SendBody(), "\x00\x00\x04\x2E\0\0\0\0\0\0"s);
+    EXPECT_EQ(CountLines("【发送】 协议ID：1070 消息体：NULL"), 1);
+}
+
+TEST_F(CommandPacketTest, AnswerIsIdThenJson) {
+    const NetHttpPacket empty = NetHttpPacket::FromAnswer("\x00\x00\x04\x1E"s);
+    EXPECT_EQ(empty.CmdId, CommandId::CollectStamina);
+    EXPECT_EQ(empty.PacketString, "");
+    EXPECT_EQ(NetHttpPacket::FromAnswer("\xFF\xFF\xFF\xFF{}").CmdId, -1);
+
+    const auto answer = NetHttpPacket::FromAnswer(
+                            "\x00\x00\x04\x1E"s + R"({"state":0,"errorStr":null,"staminaId":7,"count":3,"more":1})")
+                            .UnpackMessage<GetSendStaminaMessageResponse>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->staminaId, 7);
+    EXPECT_EQ(answer->count, 3);
+    EXPECT_EQ(NetHttpPacket::FromAnswer("\x00\x00\x03\xE9{\"userId\":5}"s)
+                  .UnpackMessage<GamePlayerLoginResponse>()
+                  ->userId,
+              5);
+    EXPECT_FALSE(NetHttpPacket::FromAnswer("\x00\x00\x03\xE9null"s).UnpackMessage<NetResponse>());
+}
+
+TEST_F(CommandPacketTest, UnreadableAnswerLogsAndThrows) {
+    const NetHttpPacket packet = NetHttpPacket::FromAnswer("\x00\x00\x03\xE9{\"guildId\":\"x\"}"s);
+    EXPECT_THROW(packet.UnpackMessage<GamePlayerLoginResponse>(), Fault);
+    EXPECT_EQ(CountLines("[ERROR UnpackMessage]"), 1);
+}
+
+TEST_F(CommandPacketTest, LogLinesHideTheAccount) {
+    GameLog::Level = LogLevel::Debug;
+    NetHttpPacket(CommandId::PlayerLogin, GamePlayerLoginRequest());
+    NetHttpPacket::FromAnswer("\x00\x00\x03\xE9"s + R"({"oldAccount":"old1","newAccount":"new1"})");
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("abc"), testing::HasSubstr("old1"),
+                                                      testing::HasSubstr("new1"))));
+    }
+    EXPECT_EQ(CountLines(R"("accoundStr":"***")"), 1);
+}
+
+}  // namespace
+}  // namespace Tolva

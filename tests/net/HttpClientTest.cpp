@@ -1,0 +1,132 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include "engine/http/Http.h"
+#include "tests/net/NetTest.h"
+#include "tests/net/RawPeer.h"
+
+namespace Tolva {
+namespace {
+
+using namespace std::string_literals;
+
+class HttpClientTest : public NetTest {
+protected:
+    HttpRequestId Send(HttpRequest request) {
+        return Http::Send(std::move(request), Http::Application(), [this](const HttpResult& result) {
+            results.push_back(result);
+        });
+    }
+    bool Ended(size_t count = 1) {
+        return RunUntil([&] { return results.size() >= count; });
+    }
+
+    std::vector<HttpResult> results;
+};
+
+TEST_F(HttpClientTest, FinishedRequestsCarryStatusHeadersAndBody) {
+    const RawHttpPeer peer([](const std::string&) { return RawHttpPeer::Response(404, "gone", "X-A: 1\r\n"); });
+    Send({.url = peer.Url() + "/x"});
+    ASSERT_TRUE(Ended());
+    const HttpResult& result = results[0];
+    EXPECT_EQ(result.state, HttpState::Finished);
+    ASSERT_TRUE(result.response);
+    EXPECT_EQ(result.response->status, 404);
+    EXPECT_EQ(result.response->message, "Status");
+    EXPECT_EQ(result.response->Header("x-a"), "1");
+    EXPECT_EQ(result.response->body, "gone");
+    EXPECT_FALSE(result.IsSuccess());
+}
+
+TEST_F(HttpClientTest, SuccessIsTwoHundredsAndNotModified) {
+    for (const auto& [status, success] : std::vector<std::pair<int, bool>>{
+             {200, true}, {299, true}, {304, true}, {301, false}, {199, false}, {500, false}}) {
+        EXPECT_EQ(HttpResponse{.status = status}.IsSuccess(), success) << status;
+    }
+}
+
+TEST_F(HttpClientTest, PostSendsTheRawBodyWithNoContentType) {
+    const RawHttpPeer peer([](const std::string&) { return RawHttpPeer::Response(200, ""); });
+    Send({.url = peer.Url() + "/p", .method = HttpMethod::Post, .body = "\0\x01raw"s});
+    ASSERT_TRUE(Ended());
+    const std::string request = peer.Requests().at(0);
+    EXPECT_EQ(RawHttpPeer::BodyOf(request), "\0\x01raw"s);
+    EXPECT_THAT(request, testing::Not(testing::AnyOf(testing::HasSubstr("Content-Type"), testing::HasSubstr("Expect"))));
+}
+
+TEST_F(HttpClientTest, RefusedConnectionIsAnError) {
+    const int port = Listener().Port();
+    Send({.url = "http://127.0.0.1:" + std::to_string(port) + "/"});
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(results[0].state, HttpState::Error);
+    EXPECT_FALSE(results[0].error.empty());
+    EXPECT_FALSE(results[0].response);
+}
+
+TEST_F(HttpClientTest, SilentPeerTimesOut) {
+    const RawHttpPeer peer([](const std::string&) { return ""s; });
+    Send({.url = peer.Url() + "/", .connectTimeout = 1, .totalTimeout = 0.3f});
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(results[0].state, HttpState::TimedOut);
+}
+
+TEST_F(HttpClientTest, PeerThatNeverAcceptsTimesOutConnecting) {
+    // A listener whose queue is full drops further connection attempts unanswered.
+    const Listener full(0);
+    std::vector<int> queued;
+    for (int i = 0; i < 4; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(full.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        queued.push_back(socket);
+    }
+    Send({.url = "http://127.0.0.1:" + std::to_string(full.Port()) + "/", .connectTimeout = 0.3f, .totalTimeout = 5});
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(results[0].state, HttpState::ConnectionTimedOut);
+    for (const int socket : queued) ::close(socket);
+}
+
+TEST_F(HttpClientTest, AbortCompletesAtOnceAndOnlyOnce) {
+    const RawHttpPeer peer([](const std::string&) { return ""s; });
+    const HttpRequestId id = Send({.url = peer.Url() + "/"});
+    RunFrames(2);
+    Http::Abort(id);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].state, HttpState::Aborted);
+    EXPECT_EQ(results[0].id, id);
+    Http::Abort(id);
+    RunFor(0.1f);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(Http::PendingCount(), 0);
+}
+
+TEST_F(HttpClientTest, CompletionNeverRunsInsideSendAndNotForAGoneOwner) {
+    const RawHttpPeer peer([](const std::string&) { return RawHttpPeer::Response(200, "x"); });
+    auto owner = std::make_unique<Object>();
+    int heard = 0;
+    Http::Send({.url = peer.Url()}, *owner, [&](const HttpResult&) { ++heard; });
+    Send({.url = peer.Url()});
+    EXPECT_TRUE(results.empty());
+    owner.reset();
+    ASSERT_TRUE(Ended());
+    RunFor(0.1f);
+    EXPECT_EQ(heard, 0);
+}
+
+TEST_F(HttpClientTest, FailingCompletionIsCaughtAndCounted) {
+    const RawHttpPeer peer([](const std::string&) { return RawHttpPeer::Response(200, "x"); });
+    Http::Send({.url = peer.Url()}, Http::Application(), [](const HttpResult&) { throw Fault("broken handler"); });
+    Send({.url = peer.Url()});
+    ASSERT_TRUE(Ended());
+    RunUntil([] { return Http::PendingCount() == 0; });
+    EXPECT_EQ(Faults::Count(), 1);
+    Faults::Reset();
+}
+
+}  // namespace
+}  // namespace Tolva

@@ -1,0 +1,47 @@
+// The fixture of the network tests: the engine with a stage for tips and windows, frames run until something
+// arrives, and the log kept for reading.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/base/Files.h"
+#include "tests/support/CleanRunTest.h"
+
+namespace Tolva {
+
+class NetTest : public CleanRunTest {
+protected:
+    NetTest();
+    ~NetTest() override;
+    void TearDown() override;
+
+    void RunFrames(int count = 1);
+    // Runs frames until `done` holds, for at most that many seconds of real time. False when it never held.
+    bool RunUntil(const std::function<bool()>& done, float seconds = 5);
+    // Runs frames for that many seconds of real time.
+    void RunFor(float seconds);
+
+    // Log lines that hold `part`.
+    int CountLines(std::string_view part) const;
+    // Floating tips, shown or attempted: until the widget layer is complete a tip window cannot be made, and its
+    // fault is forgiven at the end of the test.
+    int CountTips() const { return CountLines("漂浮Tips:") + CountLines(UnmadeTip); }
+
+    const std::filesystem::path& DataFolder() const { return data_.Path(); }
+
+    std::vector<std::string> lines;
+    std::vector<std::string> faultLines;
+
+private:
+    static constexpr std::string_view UnmadeTip = "FlyTipsWindow has no template";
+
+    TemporaryFolder data_;
+    std::optional<Engine> engine_;
+};
+
+}  // namespace Tolva

@@ -1,0 +1,128 @@
+#include "tests/net/RawPeer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace Tolva {
+namespace {
+
+constexpr int PollStepMilliseconds = 20;
+
+bool WaitFor(int descriptor, short events, int milliseconds) {
+    pollfd entry{descriptor, events, 0};
+    return ::poll(&entry, 1, milliseconds) > 0;
+}
+
+size_t ContentLength(const std::string& head) {
+    constexpr std::string_view Name = "content-length:";
+    std::string lower;
+    for (const char letter : head) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const size_t at = lower.find(Name);
+    return at == std::string::npos ? 0 : std::stoul(head.substr(at + Name.size()));
+}
+
+}  // namespace
+
+Listener::Listener(int backlog) {
+    descriptor_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    if (descriptor_ < 0 || ::bind(descriptor_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(descriptor_, backlog) != 0 ||
+        ::getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("a test listener could not be opened");
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+Listener::~Listener() {
+    ::close(descriptor_);
+}
+
+int Listener::Accept(int milliseconds) const {
+    if (!WaitFor(descriptor_, POLLIN, milliseconds)) return -1;
+    return ::accept(descriptor_, nullptr, nullptr);
+}
+
+Connection::~Connection() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void Connection::Send(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return;
+        bytes.remove_prefix(sent);
+    }
+}
+
+std::string Connection::Receive(size_t count, int milliseconds) const {
+    std::string bytes(count, '\0');
+    if (!WaitFor(descriptor_, POLLIN, milliseconds)) return "";
+    const ssize_t got = ::recv(descriptor_, bytes.data(), count, 0);
+    bytes.resize(got > 0 ? got : 0);
+    return bytes;
+}
+
+std::string Connection::ReceiveHttpRequest(int milliseconds) const {
+    std::string request;
+    size_t headEnd = std::string::npos;
+    while (headEnd == std::string::npos || request.size() < headEnd + 4 + ContentLength(request.substr(0, headEnd))) {
+        const std::string more = Receive(64 * 1024, milliseconds);
+        if (more.empty()) return request;
+        request += more;
+        headEnd = request.find("\r\n\r\n");
+    }
+    return request;
+}
+
+RawHttpPeer::RawHttpPeer(Reply reply) : reply_(std::move(reply)), thread_([this] { Serve(); }) {}
+
+RawHttpPeer::~RawHttpPeer() {
+    stopping_ = true;
+    thread_.join();
+}
+
+void RawHttpPeer::Serve() {
+    while (!stopping_) {
+        const int accepted = listener_.Accept(PollStepMilliseconds);
+        if (accepted < 0) continue;
+        auto connection = std::make_unique<Connection>(accepted);
+        const std::string request = connection->ReceiveHttpRequest();
+        std::string answer;
+        {
+            const std::scoped_lock lock(mutex_);
+            requests_.push_back(request);
+            answer = reply_(request);
+        }
+        if (answer.empty()) {
+            held_.push_back(std::move(connection));
+        } else {
+            connection->Send(answer);
+        }
+    }
+}
+
+std::vector<std::string> RawHttpPeer::Requests() const {
+    const std::scoped_lock lock(mutex_);
+    return requests_;
+}
+
+std::string RawHttpPeer::Response(int status, std::string_view body, std::string_view extraHeaders) {
+    return fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", status,
+                       body.size(), extraHeaders, body);
+}
+
+std::string RawHttpPeer::BodyOf(const std::string& request) {
+    const size_t headEnd = request.find("\r\n\r\n");
+    return headEnd == std::string::npos ? "" : request.substr(headEnd + 4);
+}
+
+}  // namespace Tolva

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Files.h"
+#include "net/records/CommandId.h"
+#include "net/records/GuildRecords.h"
+#include "tests/server/GameServerCaller.h"
+#include "tests/server/ServerProcess.h"
+#include "tests/support/CleanRunTest.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int GuildLevel = 30;
+
+int StateOf(const Json& answer) {
+    return answer["state"].AsInt();
+}
+
+// The message of `poster` among a stamina list.
+Json FindMessage(const Json& messages, int64_t poster) {
+    for (const Json& message : messages.Items()) {
+        if (message["userId"].AsLong() == poster && message["MsgType"].AsInt() == 0) return message;
+    }
+    return Json();
+}
+
+class GuildServiceTest : public CleanRunTest {
+protected:
+    TemporaryFolder data;
+};
+
+TEST_F(GuildServiceTest, TwoPlayersFoundJoinAskHelpAndCollectAcrossAKill) {
+    auto server = std::make_unique<ServerProcess>(data.Path());
+    GameServerCaller leader(server->Url()), helper(server->Url());
+    leader.Register("Mira", GuildLevel);
+    helper.Register("Nilo", GuildLevel);
+    ASSERT_NE(leader.userId, helper.userId);
+    EXPECT_EQ(leader.Command(CommandId::PlayerLogin)["guildId"].AsInt(), NoGuildId);
+
+    const Json founded = leader.Command(CommandId::CreateGuild, Json::Object({{"guildName", "Harbour Cats"},
+                                                                             {"guildIcon", "cat"},
+                                                                             {"guildType", 1},
+                                                                             {"guildNeedLeve", 21}}));
+    ASSERT_EQ(StateOf(founded), 0) << founded.ToString();
+    const int guildId = founded["guildData"]["guildID"].AsInt();
+    ASSERT_EQ(founded["guildData"]["guildPlayerList"].Items().size(), 1u);
+    EXPECT_EQ(founded["guildData"]["guildPlayerList"].Items()[0]["guildJobType"].AsInt(), GuildLeaderJob);
+
+    const Json found = helper.Command(CommandId::SearchGuildList, Json::Object({{"searchStr", "harbourcat"}}));
+    ASSERT_EQ(found["guildMiniDataList"].Items().size(), 1u) << found.ToString();
+    const Json joined = helper.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}));
+    ASSERT_EQ(StateOf(joined), 0) << joined.ToString();
+    EXPECT_EQ(joined["guildData"]["number"].AsInt(), 2);
+    EXPECT_EQ(joined["guildData"]["guildPlayerList"].Items().size(), 2u);
+
+    const Json asked = leader.Command(CommandId::AskStamina, Json::Object({{"guildId", guildId}}));
+    ASSERT_EQ(StateOf(asked), 0) << asked.ToString();
+    const int askId = asked["staminaMsgData"]["staminaId"].AsInt();
+    EXPECT_EQ(asked["staminaMsgData"]["MsgType"].AsInt(), 0);
+    EXPECT_LE(asked["staminaMsgData"]["helpMaxCount"].AsInt(), 5);
+    EXPECT_EQ(StateOf(leader.Command(CommandId::AskStamina, Json::Object({{"guildId", guildId}}))), 1)
+        << "a second ask within the cool-down";
+    const Json helped = helper.Command(CommandId::HelpStamina, Json::Object({{"guildId", guildId}, {"staminaId", askId}}));
+    ASSERT_EQ(StateOf(helped), 0) << helped.ToString();
+    EXPECT_EQ(helped["staminaMsgData"]["helpUserIdList"], Json::Array({Json(helper.userId)}));
+    EXPECT_EQ(StateOf(helper.Command(CommandId::HelpStamina, Json::Object({{"guildId", guildId}, {"staminaId", askId}}))),
+              1)
+        << "a repeated help";
+
+    server->Kill();
+    server = std::make_unique<ServerProcess>(data.Path());
+    leader.MoveTo(server->Url());
+    helper.MoveTo(server->Url());
+
+    EXPECT_EQ(leader.Command(CommandId::PlayerLogin)["guildId"].AsInt(), guildId);
+    EXPECT_EQ(helper.Command(CommandId::PlayerLogin)["guildId"].AsInt(), guildId);
+    const Json messages = leader.Command(CommandId::StaminaMessages, Json::Object({{"guildId", guildId}}));
+    ASSERT_EQ(StateOf(messages), 0) << messages.ToString();
+    EXPECT_EQ(FindMessage(messages["guildStaminaMsgDataList"], leader.userId)["helpCount"].AsInt(), 1);
+    EXPECT_THAT(messages["EndStaminaTime"].AsString(), testing::Not(testing::EndsWith("Z")));
+
+    const auto collect = [&](int count) {
+        return leader.Command(CommandId::CollectStamina,
+                              Json::Object({{"guildId", guildId}, {"staminaId", askId}, {"count", count}}));
+    };
+    const Json collected = collect(3);
+    ASSERT_EQ(StateOf(collected), 0) << collected.ToString();
+    EXPECT_EQ(collected["count"].AsInt(), 1) << "only one help came in";
+    EXPECT_EQ(StateOf(collect(1)), 1) << "nothing is left to collect";
+}
+
+TEST_F(GuildServiceTest, LeaderLeavingPassesTheGuildOnAndTheLastOneDropsIt) {
+    ServerProcess server(data.Path());
+    GameServerCaller first(server.Url()), second(server.Url());
+    first.Register("Suzu", GuildLevel);
+    second.Register("Ren", GuildLevel);
+    const int guildId = first.Command(CommandId::CreateGuild, Json::Object({{"guildName", "Bakers"},
+                                                                             {"guildIcon", "bread"},
+                                                                             {"guildType", 0},
+                                                                             {"guildNeedLeve", 21}}))["guildData"]
+                                                                                                     ["guildID"]
+                                                                                                         .AsInt();
+    ASSERT_EQ(StateOf(second.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))), 0);
+    ASSERT_EQ(StateOf(first.Command(CommandId::LeaveGuild, Json::Object({{"guildId", guildId}}))), 0);
+
+    const Json renamed = second.Command(CommandId::ChangeGuildConfig, Json::Object({{"guildId", guildId},
+                                                                                   {"guildName", "Bakers Two"},
+                                                                                   {"guildType", 1},
+                                                                                   {"guildNeedLeve", 25}}));
+    ASSERT_EQ(StateOf(renamed), 0) << renamed.ToString();
+    EXPECT_EQ(renamed["guildName"].AsString(), "Bakers Two");
+    ASSERT_EQ(StateOf(second.Command(CommandId::LeaveGuild, Json::Object({{"guildId", guildId}}))), 0);
+    EXPECT_EQ(StateOf(first.Command(CommandId::GetGuild, Json::Object({{"guildId", guildId}}))), 1);
+}
+
+}  // namespace
+}  // namespace Tolva

@@ -1,0 +1,24 @@
+// The puzzle-server program, run as its own process on a free port, so that a test can kill it outright.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Tolva {
+
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+
+    const std::string& Url() const { return url_; }
+    // As a power cut would: no chance to write anything more.
+    void Kill();
+
+private:
+    int pid_ = -1;
+    std::string url_;
+};
+
+}  // namespace Tolva
