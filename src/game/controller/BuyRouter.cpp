@@ -25,11 +25,11 @@ constexpr int BoostersOffered = 3;
 // The board's booster slot of an in-level booster; -1 for other goods.
 int BoardSlotOf(int goodsId) {
     switch (goodsId) {
-        case GoodsId::Hammer: return 0;
-        case GoodsId::RowMissile: return 1;
-        case GoodsId::ColumnStrike: return 2;
-        case GoodsId::Reshuffle: return 3;
-        default: return -1;
+    case GoodsId::Hammer: return 0;
+    case GoodsId::RowMissile: return 1;
+    case GoodsId::ColumnStrike: return 2;
+    case GoodsId::Reshuffle: return 3;
+    default: return -1;
     }
 }
 

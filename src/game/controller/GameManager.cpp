@@ -18,6 +18,10 @@ void GameManager::UserControl_Loaded() {
     Add(GamePlayZone);
 }
 
+void GameManager::ClearScene() {
+    if (GamePlayZone) GamePlayZone->ClearScene();
+}
+
 int GameManager::onRenderScene() {
     return GamePlayZone ? GamePlayZone->onRenderScene() : 0;
 }

@@ -4,7 +4,6 @@
 #include "board/MatchManager.h"
 #include "core/Global.h"
 #include "core/Super.h"
-#include "engine/storage/Preferences.h"
 #include "core/audio/AudioSeWavManager.h"
 #include "core/resources/ResManager.h"
 #include "data/storage/StorageManager.h"
@@ -13,6 +12,7 @@
 #include "data/tables/SystemParams.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/storage/Preferences.h"
 #include "features/events/ActivityMnager.h"
 #include "game/controller/BuyRouter.h"
 #include "game/controller/EventRouter.h"
@@ -78,7 +78,7 @@ void LevelFlow::OpenSelectMatch3() {
     if (enterMatchWindow) return;
     enterMatchWindow.Open([this](const DPSelectedItemEventArgs& args) { OnStartEvent(args); },
                           [this](EnterMatchWindow& window) { window.InitData(EnterData, EnterLevelData); });
-    if (Super::ActivityManager && Super::ActivityManager->GetPlayContinueSuccessState() &&
+    if (ActivityMnager::Current() && ActivityMnager::Current()->GetPlayContinueSuccessState() &&
         Preferences::GetInt(PlayContinueSuccessShown) == 0) {
         Zone().events.OpenActivityContinueSuccessWindow();
         Preferences::SetInt(PlayContinueSuccessShown, 1);
@@ -96,16 +96,16 @@ void LevelFlow::ShowBoosterBuff(int buffId, int secondsLeft) {
 
 void LevelFlow::OnStartEvent(const DPSelectedItemEventArgs& args) {
     switch (args.As<EnterMatchEvent>()) {
-        case EnterMatchEvent::Close: CloseSelectMatch(); break;
-        case EnterMatchEvent::Play:
-            if (PayForStart()) {
-                OpenMatchManager(EnterData, EnterLevelData);
-            } else {
-                Zone().buying.OpenToBuyTiLiWindow();
-            }
-            break;
-        case EnterMatchEvent::BuyBooster: Zone().buying.OfferBooster(args.GoodsID); break;
-        case EnterMatchEvent::StreakHelp: Zone().events.OpenActivityContinueSuccessWindow(); break;
+    case EnterMatchEvent::Close: CloseSelectMatch(); break;
+    case EnterMatchEvent::Play:
+        if (PayForStart()) {
+            OpenMatchManager(EnterData, EnterLevelData);
+        } else {
+            Zone().buying.OpenToBuyTiLiWindow();
+        }
+        break;
+    case EnterMatchEvent::BuyBooster: Zone().buying.OfferBooster(args.GoodsID); break;
+    case EnterMatchEvent::StreakHelp: Zone().events.OpenActivityContinueSuccessWindow(); break;
     }
 }
 
@@ -161,28 +161,26 @@ void LevelFlow::CloseMatchManager() {
 void LevelFlow::OnBoardEvent(const DPSelectedItemEventArgs& args) {
     constexpr int CloseBoard = 0, CloseBoardToo = 3, UsedBooster = 1, StepEnded = 4, LoadingEnded = 104;
     switch (args.ID) {
-        case CloseBoard:
-        case CloseBoardToo: CloseMatchManager(); return;
-        case UsedBooster: Log::Error(fmt::format("使用道具ID:{}", args.GoodsID)); return;
-        case StepEnded: Zone().tutorial.CloseMatchMaskGrid(); return;
-        case LoadingEnded: CloseLoadingEnterGameWindow(); return;
-        default: break;
+    case CloseBoard:
+    case CloseBoardToo: CloseMatchManager(); return;
+    case UsedBooster: Log::Error(fmt::format("使用道具ID:{}", args.GoodsID)); return;
+    case StepEnded: Zone().tutorial.CloseMatchMaskGrid(); return;
+    case LoadingEnded: CloseLoadingEnterGameWindow(); return;
+    default: break;
     }
     switch (args.As<BoardEvent>()) {
-        case BoardEvent::TutorialDone: Zone().tutorial.CloseMatchMaskGrid(); break;
-        case BoardEvent::TutorialStep: Zone().tutorial.SetMatchMask(args); break;
-        case BoardEvent::Quit: AskToQuit(); break;
-        case BoardEvent::Cleared:
-            OnLevelCleared(static_cast<EnterUIMatchType>(args.IDType), args.Text, args.GoodsID);
-            break;
-        case BoardEvent::Failed:
-            OpenMatchGameOverWindow(static_cast<EnterUIMatchType>(args.IDType), args.GoodsID);
-            break;
-        case BoardEvent::LoadingBegan: OpenLoadingEnterGameWindow(); break;
-        case BoardEvent::LoadingProgress:
-            if (loadingentergame.IsOpen()) loadingentergame->LoadGameProgress(static_cast<float>(args.IDType));
-            break;
-        case BoardEvent::BoosterWanted: Zone().buying.OfferBooster(args.GoodsID); break;
+    case BoardEvent::TutorialDone: Zone().tutorial.CloseMatchMaskGrid(); break;
+    case BoardEvent::TutorialStep: Zone().tutorial.SetMatchMask(args); break;
+    case BoardEvent::Quit: AskToQuit(); break;
+    case BoardEvent::Cleared:
+        OnLevelCleared(static_cast<EnterUIMatchType>(args.IDType), args.Text, args.GoodsID);
+        break;
+    case BoardEvent::Failed: OpenMatchGameOverWindow(static_cast<EnterUIMatchType>(args.IDType), args.GoodsID); break;
+    case BoardEvent::LoadingBegan: OpenLoadingEnterGameWindow(); break;
+    case BoardEvent::LoadingProgress:
+        if (loadingentergame.IsOpen()) loadingentergame->LoadGameProgress(static_cast<float>(args.IDType));
+        break;
+    case BoardEvent::BoosterWanted: Zone().buying.OfferBooster(args.GoodsID); break;
     }
 }
 

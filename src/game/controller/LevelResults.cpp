@@ -3,6 +3,7 @@
 #include "core/GameLog.h"
 #include "core/Super.h"
 #include "core/audio/Music.h"
+#include "core/ui/WindowStack.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/Goods.h"
 #include "engine/audio/AudioSource.h"
@@ -14,11 +15,10 @@
 #include "game/controller/Prompts.h"
 #include "game/controller/ShopRouter.h"
 #include "game/controller/TitleBarSlot.h"
-#include "game/titlebar/BaseTitleUI.h"
 #include "game/home/GameMainUI.h"
 #include "game/level/MatchGameClear.h"
 #include "game/level/MatchGameOver.h"
-#include "core/ui/WindowStack.h"
+#include "game/titlebar/BaseTitleUI.h"
 
 namespace Tolva {
 namespace {
@@ -73,16 +73,16 @@ void LevelFlow::OpenMatchGameClearWindow(EnterUIMatchType uitype) {
     matchGameClear.Open(
         [this](const DPSelectedItemEventArgs& args) {
             switch (args.As<ClearEvent>()) {
-                case ClearEvent::Home: CloseMatchManager(); break;
-                case ClearEvent::Next:
-                    CloseMatchManager();
-                    CanNext = true;
-                    CanNextType = static_cast<EnterUIMatchType>(args.IDType);
-                    break;
-                case ClearEvent::Reward: Zone().prompts.OpenGetGood(args.Text, true, false); break;
-                case ClearEvent::HideSkip:
-                    if (matchManager) matchManager->HideSkipObj();
-                    break;
+            case ClearEvent::Home: CloseMatchManager(); break;
+            case ClearEvent::Next:
+                CloseMatchManager();
+                CanNext = true;
+                CanNextType = static_cast<EnterUIMatchType>(args.IDType);
+                break;
+            case ClearEvent::Reward: Zone().prompts.OpenGetGood(args.Text, true, false); break;
+            case ClearEvent::HideSkip:
+                if (matchManager) matchManager->HideSkipObj();
+                break;
             }
         },
         [this, uitype](MatchGameClear& window) { window.InitGameClearWindow(uitype, GetAwardGold); });
@@ -96,11 +96,11 @@ void LevelFlow::OpenMatchGameOverWindow(EnterUIMatchType uitype, int reviveCount
     matchGameOver.Open(
         [this](const DPSelectedItemEventArgs& args) {
             switch (args.As<OverEvent>()) {
-                case OverEvent::GiveUp:
-                    StorageManager::LevelFail();
-                    CloseMatchManager();
-                    break;
-                case OverEvent::Continue: BuyContinue(args.IDType); break;
+            case OverEvent::GiveUp:
+                StorageManager::LevelFail();
+                CloseMatchManager();
+                break;
+            case OverEvent::Continue: BuyContinue(args.IDType); break;
             }
         },
         [uitype, reviveCount](MatchGameOver& window) {

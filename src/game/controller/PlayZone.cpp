@@ -78,8 +78,8 @@ void PlayZone::InitializeComponent() {
 void PlayZone::InitializeGameInterface() {
     Root->Add(Node::Create("GameTopAnchor"));
     Super::OpenActivityMnager();
-    if (Super::ActivityManager) {
-        Super::ActivityManager->SendTeamClear = WhileAlive([this] { commands.NetSendActTeamPlayerClear(); });
+    if (ActivityMnager::Current()) {
+        ActivityMnager::Current()->SendTeamClear = WhileAlive([this] { commands.NetSendActTeamPlayerClear(); });
     }
     if (Player().CurNumber == 1) {
         home.OpenNewGameMainUI();
@@ -115,13 +115,13 @@ void PlayZone::InitMainUI(GameMainType CurUIType, int PrameInt) {
         if (ui) ui->ReturnMain();
     };
     switch (CurUIType) {
-        case GameMainType::RankUI: downloads.CheckRankGuildMiniData(); break;
-        case GameMainType::GuidUI: gameMainUI->Raise(HomeEvent::GuildTab); break;
-        case GameMainType::CardSelect: gameMainUI->SelectCardWindow(PrameInt); break;
-        default:
-            gameMainUI->CurUIType = GameMainType::None;
-            gameMainUI->SelectMainWindow();
-            break;
+    case GameMainType::RankUI: downloads.CheckRankGuildMiniData(); break;
+    case GameMainType::GuidUI: gameMainUI->Raise(HomeEvent::GuildTab); break;
+    case GameMainType::CardSelect: gameMainUI->SelectCardWindow(PrameInt); break;
+    default:
+        gameMainUI->CurUIType = GameMainType::None;
+        gameMainUI->SelectMainWindow();
+        break;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game/controller/Prompts.h"
 
 #include "core/GameLog.h"
-#include "engine/base/CallCopy.h"
 #include "core/text/Languages.h"
 #include "data/tables/Goods.h"
+#include "engine/base/CallCopy.h"
 #include "engine/base/Strings.h"
 #include "game/controller/PlayZone.h"
 #include "game/controller/ShopRouter.h"

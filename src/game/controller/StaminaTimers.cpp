@@ -75,8 +75,8 @@ void StaminaTimers::LifeTimer_Tick() {
                                                : Global::SecondToTimeSpan(secondsToNext));
     }
     if (Zone().buying.IsStaminaWindowOpen()) {
-        Zone().buying.ShowStaminaCountdown(
-            player.TiLi < player.GetTiLiMax() ? Global::SecondToTimeSpan(secondsToNext) : "00:00");
+        Zone().buying.ShowStaminaCountdown(player.TiLi < player.GetTiLiMax() ? Global::SecondToTimeSpan(secondsToNext)
+                                                                             : "00:00");
         Zone().RefreshPanel(false);
     }
 }

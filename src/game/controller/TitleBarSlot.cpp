@@ -70,21 +70,21 @@ void TitleBarSlot::RefreshGold() {
 void TitleBarSlot::OnBarEvent(int id) {
     const bool main = baseTitleUI.As<MainTitleUI>() != nullptr;
     switch (static_cast<TitleBarEvent>(id)) {
-        case TitleBarEvent::AddGold:
-            if (!main) {
-                Zone().guild.CloseGuildAddWindow();
-                Zone().guild.CloseGuildDetailWindow();
-            }
-            Zone().shop.OpenShopUIWindow(false);
-            break;
-        case TitleBarEvent::AddStamina: Zone().buying.OpenToBuyTiLiWindow(); break;
-        case TitleBarEvent::Third:
-            if (main) {
-                Zone().profile.OpenPlayerInfoWindow();
-            } else {
-                Zone().shop.CloseShopUIWindow();
-            }
-            break;
+    case TitleBarEvent::AddGold:
+        if (!main) {
+            Zone().guild.CloseGuildAddWindow();
+            Zone().guild.CloseGuildDetailWindow();
+        }
+        Zone().shop.OpenShopUIWindow(false);
+        break;
+    case TitleBarEvent::AddStamina: Zone().buying.OpenToBuyTiLiWindow(); break;
+    case TitleBarEvent::Third:
+        if (main) {
+            Zone().profile.OpenPlayerInfoWindow();
+        } else {
+            Zone().shop.CloseShopUIWindow();
+        }
+        break;
     }
 }
 

@@ -21,7 +21,8 @@ void TutorialRouter::SetMatchMask(const DPSelectedItemEventArgs& args) {
     // The mask takes the place and scale of the layer that the board's pieces stand in.
     Ref<Node> boardSpace;
     if (const Ref<MatchManager> board = Zone().levels.matchManager; board && cells && cells->size() >= 2) {
-        if (const Ref<MatchItem> piece = board->PieceAt((*cells)[0], (*cells)[1])) boardSpace = piece->GetNode().GetParent();
+        if (const Ref<MatchItem> piece = board->PieceAt((*cells)[0], (*cells)[1]))
+            boardSpace = piece->GetNode().GetParent();
     }
     systemHelpPart->SetMatchMask(cells ? *cells : std::vector<int>(), moves ? *moves : std::vector<ControlMatchItem>(),
                                  args.IDType, boardSpace);
@@ -38,9 +39,9 @@ void TutorialRouter::OnRelay(const DPSelectedItemEventArgs& args) {
     const Ref<MatchItem> piece = board->PieceAt(move->X, move->Y);
     if (!piece) return;
     switch (args.As<MaskRelay>()) {
-        case MaskRelay::Press: piece->OnPress(args.isTrue); break;
-        case MaskRelay::DragOver: piece->OnDragOver(); break;
-        case MaskRelay::Click: piece->OnClick(); break;
+    case MaskRelay::Press: piece->OnPress(args.isTrue); break;
+    case MaskRelay::DragOver: piece->OnDragOver(); break;
+    case MaskRelay::Click: piece->OnClick(); break;
     }
 }
 

@@ -35,11 +35,11 @@ struct EventIcon {
 
 EventIcon IconOf(int eventId) {
     switch (eventId) {
-        case ActivityId::BattlePass: return {"ZhanLingBtn", HomeEvent::BattlePass};
-        case ActivityId::DailyMissions: return {"DailyMisBtn", HomeEvent::DailyMissions};
-        case ActivityId::Team: return {"TuanDuiBtn", HomeEvent::TeamEvent};
-        case ActivityId::UpdateNotice: return {"UpdateBtn", HomeEvent::StorePage};
-        default: return {"MonthBtn", std::nullopt};
+    case ActivityId::BattlePass: return {"ZhanLingBtn", HomeEvent::BattlePass};
+    case ActivityId::DailyMissions: return {"DailyMisBtn", HomeEvent::DailyMissions};
+    case ActivityId::Team: return {"TuanDuiBtn", HomeEvent::TeamEvent};
+    case ActivityId::UpdateNotice: return {"UpdateBtn", HomeEvent::StorePage};
+    default: return {"MonthBtn", std::nullopt};
     }
 }
 
@@ -130,7 +130,7 @@ void MainView::ShowExpeditionHint() {
 void MainView::Update() {
     if ((activirtTime += Time::Delta()) >= 1) {
         activirtTime = 0;
-        if (ZhanLingItem && Super::ActivityManager && Super::ActivityManager->GetZhanLingState()) {
+        if (ZhanLingItem && ActivityMnager::Current() && ActivityMnager::Current()->GetZhanLingState()) {
             if (const Ref<Label> label = ZhanLingItem->Find("NumberLabel").As<Node>()->GetComponent<Label>()) {
                 label->SetText(TimeToNextMonth());
             }
@@ -151,10 +151,11 @@ void MainView::AddEventIcon(int eventId, bool right) {
         button->SetOnClick(WhileAlive([this, event = *icon.raises] { Raise(event); }));
     }
     const Ref<Node> dot = item->Find("SelectObj");
-    const ActivityMnager* events = Super::ActivityManager.Get();
+    const ActivityMnager* events = ActivityMnager::Current().Get();
     if (eventId == ActivityId::BattlePass) {
         ZhanLingItem = item;
-        if (const Ref<Node> number = item->Find("NumberLabel")) number->GetComponent<Label>()->SetText(TimeToNextMonth());
+        if (const Ref<Node> number = item->Find("NumberLabel"))
+            number->GetComponent<Label>()->SetText(TimeToNextMonth());
         if (dot) dot->SetActive(events && PassHasReward(*events));
     } else if (eventId == ActivityId::DailyMissions) {
         if (dot) dot->SetActive(events && DailyHasReward(*events));
@@ -170,7 +171,7 @@ void MainView::RefreshActivityObj(bool isMove) {
 
     RowList<ActivitySystemData> open = Global::GetOpenActivityLists();
     std::ranges::stable_sort(open, {}, [](const auto& row) { return row->SortID; });
-    const bool canUpdate = Super::ActivityManager && Super::ActivityManager->CanUpdate;
+    const bool canUpdate = ActivityMnager::Current() && ActivityMnager::Current()->CanUpdate;
     for (const auto& row : open) {
         if (row->LeftRight == -1 || (row->ID == ActivityId::UpdateNotice && !canUpdate)) continue;
         if (row->LeftRight != 0 && row->LeftRight != 1) return Super::OpenSuperBoxMessageWindow("活动表错误");
@@ -199,7 +200,7 @@ void MainView::StopCollectSlider() {
 }
 
 void MainView::CheckActivityCollectMission(bool end) {
-    ActivityMnager* events = Super::ActivityManager.Get();
+    ActivityMnager* events = ActivityMnager::Current().Get();
     if (!events || !events->GetActivityCollectState() ||
         events->activityCollectData->CurTarget == ActivityCollectData::Finished) {
         return ActivityCollectObj->SetActive(false);
@@ -245,7 +246,7 @@ void MainView::CheckActivityCollectMission(bool end) {
 }
 
 Routine MainView::StartActivityCollectSlider() {
-    ActivityMnager& events = *Super::ActivityManager;
+    ActivityMnager& events = *ActivityMnager::Current();
     const ActivityCollectData& collect = *events.activityCollectData;
     const auto mission = events.collectMissionData;
     const int c = collect.CollectTargetCount, n = collect.NewCollectTargetCount, t = mission->TargetNumber;
@@ -262,7 +263,8 @@ Routine MainView::StartActivityCollectSlider() {
         Raise(HomeEvent::CollectRewardGranted);
     }
     const auto closed = [&] {
-        return !events.GetActivityCollectState() || events.activityCollectData->CurTarget == ActivityCollectData::Finished;
+        return !events.GetActivityCollectState() ||
+               events.activityCollectData->CurTarget == ActivityCollectData::Finished;
     };
     for (float p = from; p <= to; p += 0.02f) {
         CollectSlider->SetValue(p);

@@ -36,13 +36,13 @@ constexpr DifficultyLook Looks[] = {
 
 const char* BombSprite(int bombId) {
     switch (bombId) {
-        case 20000: return "BmobPlane";
-        case 20001: return "BmobRocketAcross";
-        case 20002: return "BmobRocketVertical";
-        case 20003: return "BombTNT";
-        case 20004: return "SkillBomb_Rabbit";
-        case 20005: return "zd3";
-        default: return nullptr;
+    case 20000: return "BmobPlane";
+    case 20001: return "BmobRocketAcross";
+    case 20002: return "BmobRocketVertical";
+    case 20003: return "BombTNT";
+    case 20004: return "SkillBomb_Rabbit";
+    case 20005: return "zd3";
+    default: return nullptr;
     }
 }
 
@@ -138,20 +138,20 @@ void EnterMatchWindow::ShowBuff(int goodsId, int secondsLeft) {
 void EnterMatchWindow::OnSlotEvent(const DPSelectedItemEventArgs& args) {
     const auto chosen = std::ranges::find(SelectPorpList, args.GoodsID);
     switch (args.As<SlotEvent>()) {
-        case SlotEvent::Select:
-            if (chosen != SelectPorpList.end()) return Log::Error("重复添加道具ID");
-            SelectPorpList.push_back(args.GoodsID);
-            break;
-        case SlotEvent::Deselect:
-            if (chosen == SelectPorpList.end()) return Log::Error(fmt::format("没有此id {}", args.GoodsID));
-            SelectPorpList.erase(chosen);
-            break;
-        case SlotEvent::Buy: Raise(EnterMatchEvent::BuyBooster, {.GoodsID = args.GoodsID}); break;
+    case SlotEvent::Select:
+        if (chosen != SelectPorpList.end()) return Log::Error("重复添加道具ID");
+        SelectPorpList.push_back(args.GoodsID);
+        break;
+    case SlotEvent::Deselect:
+        if (chosen == SelectPorpList.end()) return Log::Error(fmt::format("没有此id {}", args.GoodsID));
+        SelectPorpList.erase(chosen);
+        break;
+    case SlotEvent::Buy: Raise(EnterMatchEvent::BuyBooster, {.GoodsID = args.GoodsID}); break;
     }
 }
 
 void EnterMatchWindow::ShowStreak() {
-    ActivityMnager* events = Super::ActivityManager.Get();
+    ActivityMnager* events = ActivityMnager::Current().Get();
     if (!events || !events->GetPlayContinueSuccessState()) return ActivirtyObj->SetActive(false);
     ActivirtyObj->SetActive(true);
     Global::GetLanguagesStr(ActivityNameLabel, 6354);

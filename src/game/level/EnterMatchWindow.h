@@ -35,7 +35,7 @@ private:
 
     MatchData _matchData;
     Control<Button> CloseBtn{this, "CloseBtn"};
-    Control<Sprite> CloseBtnBg{this, "CloseBtnBg"};
+    Control<Sprite> CloseBtnBg{this, "CloseBtn"};
     Control<Button> PlayBtn{this, "PlayBtn"};
     Control<Node> NewPlayObj{this, "NewPlayObj"};
     Control<Label> LevelLabel{this, "LevelLabel"};

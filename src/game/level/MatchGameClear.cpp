@@ -48,7 +48,7 @@ void MatchGameClear::InitGameClearWindow(EnterUIMatchType UIMatchType, int getGo
     LevelClearObj->SetActive(!unlocked);
 
     StorageManager::AddRoleTiLi(1, false, false);
-    if (Super::ActivityManager) Super::ActivityManager->ToClearProgress();
+    if (ActivityMnager::Current()) ActivityMnager::Current()->ToClearProgress();
     StorageManager::LevelClear(UIMatchType, true);
     if (AudioSeWavManager::Instance) AudioSeWavManager::Instance->PlaySysAudioSe1("level_completed");
     Global::SetFilledText(LevelValue, 411, std::to_string(StorageManager::GetLevelProgress(UIMatchType)));

@@ -21,7 +21,8 @@ struct ContinueOffer {
 
 // By the continues already used; from the fourth on the price stays.
 ContinueOffer OfferFor(int reviveCount) {
-    constexpr ContinueOffer Offers[] = {{900, -8, 0, 0}, {1900, -68, 60, 1}, {2900, -128, 120, 2}, {3900, -188, 180, 3}};
+    constexpr ContinueOffer Offers[] = {
+        {900, -8, 0, 0}, {1900, -68, 60, 1}, {2900, -128, 120, 2}, {3900, -188, 180, 3}};
     return Offers[std::clamp(reviveCount, 0, 3)];
 }
 

@@ -39,7 +39,9 @@ void BaseTitleUI::ShowGold(int64_t gold) {
 void BaseTitleUI::UpdatePlayerState() {
     if (!HasPlayer()) return;
     const RoleData& player = Player();
-    std::string icon = player.TiLi >= player.GetTiLiMax() ? "icon_phys_m" : player.TiLi > 0 ? "icon_phys" : "icon_phys_k";
+    std::string icon = player.TiLi >= player.GetTiLiMax() ? "icon_phys_m"
+                       : player.TiLi > 0                  ? "icon_phys"
+                                                          : "icon_phys_k";
     if (player.FindBuff(2)) {
         TiLiLabel->SetText("M");
         icon = "icon_phys_m";

@@ -70,8 +70,8 @@ Routine MainTitleUI::AwardAnimation(int amount) {
         if (!last) running += step;
         const int64_t value = last ? Player().Gold : running;
         inFlight->insert(coin.Get());
-        coin->SetLocalPosition({static_cast<float>(Random::Cosmetic().Range(-224, -74)),
-                                Random::Cosmetic().Between(-1280.0f, -1220.0f)});
+        coin->SetLocalPosition(
+            {static_cast<float>(Random::Cosmetic().Range(-224, -74)), Random::Cosmetic().Between(-1280.0f, -1220.0f)});
         coin->SetActive(true);
         const Vec2 start = coin->GetPosition();
         const Vec2 control =

@@ -15,11 +15,11 @@ struct TypeLook {
 // Over the shop the bar lies above the shop window, which is drawn at 220 and up.
 TypeLook LookOf(OtherTitleType type) {
     switch (type) {
-        case OtherTitleType::Card: return {"icon-doll", 1, false};
-        case OtherTitleType::Rank: return {"icon-rank", 1, false};
-        case OtherTitleType::Guild: return {"icon-team", 120, false};
-        case OtherTitleType::Shop: return {"icon-shop", 220, false};
-        case OtherTitleType::MatchShop: return {"icon-shop", 220, true};
+    case OtherTitleType::Card: return {"icon-doll", 1, false};
+    case OtherTitleType::Rank: return {"icon-rank", 1, false};
+    case OtherTitleType::Guild: return {"icon-team", 120, false};
+    case OtherTitleType::Shop: return {"icon-shop", 220, false};
+    case OtherTitleType::MatchShop: return {"icon-shop", 220, true};
     }
     return {nullptr, 0, false};
 }

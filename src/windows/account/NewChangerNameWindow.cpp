@@ -59,10 +59,10 @@ void NewChangerNameWindow::CheckInputText() {
 }
 
 void NewChangerNameWindow::CheckLogin() {
-    const std::string url = Http::WithQuery(Global::LoginHttpPort + "/register",
-                                            {{"account", Preferences::GetString("AccountID")},
-                                             {"zoneId", ToString(Global::appLanguages)},
-                                             {"deviceInfo", "Android"}});
+    const std::string url =
+        Http::WithQuery(Global::LoginHttpPort + "/register", {{"account", Preferences::GetString("AccountID")},
+                                                              {"zoneId", ToString(Global::appLanguages)},
+                                                              {"deviceInfo", "Android"}});
     Http::Get(url, this, [this](const HttpResult& result) { onCheckAccountRequestFinished(result); });
 }
 

@@ -12,18 +12,18 @@ void BoxMessageWindow::InitializeComponent() {
 
 void BoxMessageWindow::InitBoxMessage(BoxLayout type) {
     switch (type) {
-        case BoxLayout::Cancel:
-            CloseOneBtn->SetActive(true);
-            CloseTwoBtn->SetActive(false);
-            break;
-        case BoxLayout::CancelAndOk:
-            CloseOneBtn->SetActive(true);
-            CloseTwoBtn->SetActive(true);
-            break;
-        case BoxLayout::Ok:
-            CloseOneBtn->SetActive(false);
-            CloseTwoBtn->SetActive(true);
-            break;
+    case BoxLayout::Cancel:
+        CloseOneBtn->SetActive(true);
+        CloseTwoBtn->SetActive(false);
+        break;
+    case BoxLayout::CancelAndOk:
+        CloseOneBtn->SetActive(true);
+        CloseTwoBtn->SetActive(true);
+        break;
+    case BoxLayout::Ok:
+        CloseOneBtn->SetActive(false);
+        CloseTwoBtn->SetActive(true);
+        break;
     }
     btnGrid->Reposition();
 }

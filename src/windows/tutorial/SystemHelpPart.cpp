@@ -24,12 +24,12 @@ Vec2 P(int x, int y) {
 // The cell that a move leads to.
 std::optional<Vec2> HandTarget(const ControlMatchItem& m) {
     switch (m.MoveDir) {
-        case MoveDirection::Tap: return P(m.X, m.Y) + Vec2(96, 64);
-        case MoveDirection::Left: return P(m.X - 1, m.Y) + HandOffset;
-        case MoveDirection::Up: return P(m.X, m.Y - 1) + HandOffset;
-        case MoveDirection::Right: return P(m.X + 1, m.Y) + HandOffset;
-        case MoveDirection::Down: return P(m.X, m.Y + 1) + HandOffset;
-        default: return std::nullopt;
+    case MoveDirection::Tap: return P(m.X, m.Y) + Vec2(96, 64);
+    case MoveDirection::Left: return P(m.X - 1, m.Y) + HandOffset;
+    case MoveDirection::Up: return P(m.X, m.Y - 1) + HandOffset;
+    case MoveDirection::Right: return P(m.X + 1, m.Y) + HandOffset;
+    case MoveDirection::Down: return P(m.X, m.Y + 1) + HandOffset;
+    default: return std::nullopt;
     }
 }
 
@@ -41,11 +41,11 @@ Vec2 WorldScale(const Node& node) {
 // Whether `p` is the cell that the remembered move `r` goes to.
 bool Follows(const ControlMatchItem& r, const ControlMatchItem& p) {
     switch (r.MoveDir) {
-        case MoveDirection::Left: return p.X == r.X - 1 && p.Y == r.Y;
-        case MoveDirection::Up: return p.X == r.X && p.Y == r.Y - 1;
-        case MoveDirection::Right: return p.X == r.X + 1 && p.Y == r.Y;
-        case MoveDirection::Down: return p.X == r.X && p.Y == r.Y + 1;
-        default: return false;
+    case MoveDirection::Left: return p.X == r.X - 1 && p.Y == r.Y;
+    case MoveDirection::Up: return p.X == r.X && p.Y == r.Y - 1;
+    case MoveDirection::Right: return p.X == r.X + 1 && p.Y == r.Y;
+    case MoveDirection::Down: return p.X == r.X && p.Y == r.Y + 1;
+    default: return false;
     }
 }
 
@@ -77,7 +77,8 @@ void SystemHelpPart::SetMatchMask(const std::vector<int>& xy, const std::vector<
     if (W == 0 && H == 0) return Log::Error("无此棋盘");
     if (boardSpace) {
         MatchObj->SetPosition(boardSpace->GetPosition());
-        MatchObj->SetLocalScale(WorldScale(*boardSpace) / WorldScale(MatchObj->GetParent().Get() ? *MatchObj->GetParent() : GetNode()));
+        MatchObj->SetLocalScale(WorldScale(*boardSpace) /
+                                WorldScale(MatchObj->GetParent().Get() ? *MatchObj->GetParent() : GetNode()));
     }
     SetMatchDesLabel(id);
     LastMoveItem.reset();
@@ -144,20 +145,20 @@ void SystemHelpPart::ClearFirstMatchItem() {
 void SystemHelpPart::OnPieceEvent(const DPSelectedItemEventArgs& args) {
     const auto& move = std::any_cast<const ControlMatchItem&>(args.obj);
     switch (args.As<MaskRelay>()) {
-        case MaskRelay::Press: Raise(args); break;
-        case MaskRelay::DragOver:
-            if (!LastMoveItem) {
-                LastMoveItem = move;
-                Raise(args);
-            } else {
-                const bool follows = Follows(*LastMoveItem, move);
-                LastMoveItem.reset();
-                if (follows) Raise(args);
-            }
-            break;
-        case MaskRelay::Click:
-            if (move.MoveDir == MoveDirection::Tap) Raise(args);
-            break;
+    case MaskRelay::Press: Raise(args); break;
+    case MaskRelay::DragOver:
+        if (!LastMoveItem) {
+            LastMoveItem = move;
+            Raise(args);
+        } else {
+            const bool follows = Follows(*LastMoveItem, move);
+            LastMoveItem.reset();
+            if (follows) Raise(args);
+        }
+        break;
+    case MaskRelay::Click:
+        if (move.MoveDir == MoveDirection::Tap) Raise(args);
+        break;
     }
 }
 
