@@ -1,9 +1,11 @@
 #include "server/LocalServer.h"
 
+#include <array>
 #include <thread>
 
 #include <httplib.h>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "server/Routes.h"
 
@@ -20,6 +22,15 @@ constexpr int InternalError = 500;
 
 WebRequest Translate(const httplib::Request& request, std::string body = "") {
     return {request.path, {request.params.begin(), request.params.end()}, std::move(body), request.remote_addr};
+}
+
+// As HTTP writes a date: "Tue, 29 Dec 2026 01:15:23 GMT".
+std::string HttpDate(DateTime now) {
+    constexpr std::array<std::string_view, 7> Days{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr std::array<std::string_view, 12> Months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", Days.at(now.DayOfWeek()), now.Day(),
+                       Months.at(now.Month() - 1), now.Year(), now.Hour(), now.Minute(), now.Second());
 }
 
 void Respond(httplib::Response& response, const std::optional<HostedFile>& file) {
@@ -60,6 +71,10 @@ private:
         set_socket_options([](int socket) {
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        // The game takes the server's clock from this header, following the same clock as the answers.
+        set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Date", HttpDate(Clock::UtcNow()));
         });
         set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr) {
             Log::Warning("server: failed to answer " + request.path);

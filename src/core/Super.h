@@ -12,6 +12,7 @@
 
 namespace Tolva {
 
+class ActivityMnager;
 class Canvas;
 class LoadingGame;
 class LoadingMap;
@@ -32,7 +33,7 @@ using Action = std::function<void()>;
 inline SuperData GData;
 // The screens that later folders build are held as windows; As<GameManager>() and the like reach their own classes.
 inline Ref<UserControl> MainGameMgr;
-inline Ref<UserControl> ActivityManager;
+inline Ref<ActivityMnager> ActivityManager;
 inline Ref<Tolva::NetWaiting> NetWaiting;
 inline Ref<LoadingGame> loadingGame;
 inline Ref<UserControl> userLogin;

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/TweenState.h"
 #include "engine/assets/Package.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
@@ -45,6 +46,7 @@ Engine::Engine(const EngineSettings& settings) {
     Screen::SetWindowSize(settings.windowSize);
     Random::Game().Seed(settings.seed);
     Random::Cosmetic().Seed(~settings.seed);
+    if (settings.sound) Audio::Open();
 }
 
 Engine::~Engine() {

@@ -14,6 +14,8 @@ struct EngineSettings {
     std::filesystem::path dataFolder;
     Vec2i windowSize{540, 960};
     uint64_t seed = 0;
+    // Opens the sound device; without one, or with this off, the game runs silently.
+    bool sound = true;
 };
 
 // At most one exists at a time. Throws when the data folder cannot be used.

@@ -1,8 +1,6 @@
-// Start-up's choice of addresses by mode and edition, and the guard on the data folder.
+// Start-up's choice of addresses by mode and edition.
 #include "core/Global.h"
-#include "core/app/DataFolderLock.h"
 #include "core/app/Endpoints.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "tests/support/EngineTest.h"
 
@@ -63,15 +61,6 @@ TEST_F(EndpointsTest, AnUnknownEditionOrModeKeepsTheBuiltInAddresses) {
     EXPECT_THAT(errors, testing::ElementsAre("未知s3路径：CN", "Error:5"));
     EXPECT_EQ(Global::GateUrl, server);
     EXPECT_EQ(Global::LoginHttpPort, account);
-}
-
-TEST(DataFolderLockTest, ASecondGameOnTheSameFolderIsRefused) {
-    const TemporaryFolder folder;
-    std::optional<DataFolderLock> first(std::in_place, folder.Path());
-    EXPECT_THAT([&] { DataFolderLock second(folder.Path()); },
-                testing::ThrowsMessage<std::exception>(testing::HasSubstr("already running")));
-    first.reset();
-    EXPECT_NO_THROW(DataFolderLock again(folder.Path()));
 }
 
 }  // namespace

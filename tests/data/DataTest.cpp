@@ -64,7 +64,8 @@ TestTables::TestTables()
          "OpenTime": "86400"},
         {"ID": 5, "GoodsID": 123456, "IsShow": 0, "MoneyType": 0, "BuyMoney": 10, "Type": 1}
     ])"),
-      parameters(R"([{"InitName": "Visitor", "LiftMax": 10, "LiftRecoveryTime": 600, "InitGold": 1000,
+      parameters(
+          R"([{"InitName": "Visitor", "InitRoleSignature": "Hi", "InitTiLi": 8, "InitChangeCount": 1, "LiftMax": 10, "LiftRecoveryTime": 600, "InitGold": 1000,
         "InitLevel": 1, "InitCard": 300001, "InitGoods": "0", "ChangeNameGold": 100, "YZUnLuck": 16}])"),
       texts(R"([
         {"ID": 2000, "Str": "Not enough coins"},

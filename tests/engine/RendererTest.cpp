@@ -1,31 +1,173 @@
-#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/UIRoot.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
 namespace {
 
+using testing::HasSubstr;
+
+// The test camera shows 1920 UI units over 960 pixels, with the origin in the middle of the screen.
 class RendererTest : public EngineTest {
 protected:
-    std::filesystem::path Shot(std::string_view name) {
-        const std::filesystem::path file = BuildFolder() / "shots" / fmt::format("{}.png", name);
-        std::filesystem::create_directories(file.parent_path());
+    // Draws the frame and reads it back.
+    Bitmap Frame() {
+        const std::filesystem::path file = folder_.Path() / "frame.png";
         Renderer::SaveScreenshot(file);
-        return file;
+        return Bitmap::FromImageFile(*Files::TryRead(file));
     }
+    // The colour at a point given in UI units.
+    static Color At(const Bitmap& frame, Vec2 ui) {
+        const Vec2 pixel = Screen::ToWindow(Camera::ForWidgets()->WorldToScreenPoint(ui * UIRoot::Scale));
+        return frame.ColorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+    static void ExpectColor(Color actual, Color expected, const std::string& what) {
+        EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
+        EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
+        EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
+    }
+
+    TemporaryFolder folder_;
 };
 
-TEST_F(RendererTest, Smoke) {
-    Make(R"(
-<Node>
-  <Sprite sprite="CommonAtlas/popup" size="900,1000"/>
-  <Sprite sprite="CommonAtlas/button-green" size="400,140" pos="0,-300"/>
-  <Label text="Hello, Tolva! こんにちは" fontSize="60" color="#8a5420" pos="0,300"/>
-  <Label text="Banner" fontSize="120" gradient="#fffbd0,#ffb81e" outline="12" outlineColor="#8f3a10" shadow="0,-8" shadowColor="#8f3a10" pos="0,100"/>
-</Node>)");
-    RunFrames(2);
-    Shot("smoke");
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Nothing{0, 0, 0, 1};
+
+TEST_F(RendererTest, ThreeHundredSpritesOfOneAtlasAreOneDrawCall) {
+    Make(R"(<Node><Repeat count="300"><Sprite sprite="CommonAtlas/round-green" size="40,40"
+                 pos="-500+$i*3,-900+$i*6"/></Repeat></Node>)");
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, WidgetsAreTintedGreyedBlendedAndDissolved) {
+    struct Case {
+        std::string name;
+        std::string attributes;
+        std::function<void(Widget&)> change;
+        Color expected;
+    };
+    const std::vector<Case> cases{
+        {"tint", R"(color="#ff0000")", {}, Red},
+        {"half alpha", R"(color="#ff000080")", {}, {0.5f, 0, 0, 1}},
+        {"grey", R"(color="#ff0000" grey="true")", {}, {0.299f, 0.299f, 0.299f, 1}},
+        {"additive over blue", R"(color="#ff0000" additive="true")", {}, {1, 0, 1, 1}},
+        {"dissolved", R"(color="#ff0000")", [](Widget& w) { w.GetMaterial().SetFloat("_Clip", 1); }, Nothing},
+        {"whole", R"(color="#ff0000")", [](Widget& w) { w.GetMaterial().SetFloat("_Clip", 0); }, Red},
+        {"area outside", R"(color="#ff0000")",
+         [](Widget& w) { w.GetMaterial().SetVector("_Area", {0.5f, 0.5f, 1, 1}); }, Nothing},
+        {"area around", R"(color="#ff0000")",
+         [](Widget& w) { w.GetMaterial().SetVector("_Area", {-0.5f, -0.5f, 0.5f, 0.5f}); }, Red},
+    };
+    for (const Case& c : cases) {
+        const bool overBlue = c.attributes.find("additive") != std::string::npos;
+        const Ref<Node> node = Make(fmt::format(R"(<Node>
+            <Sprite sprite="CommonAtlas/white" size="300,300" color="{}"/>
+            <Sprite name="Top" sprite="CommonAtlas/white" size="200,200" {}/></Node>)",
+                                                overBlue ? "#0000ff" : "#000000", c.attributes));
+        if (c.change) c.change(*node->Find("Top")->GetComponent<Widget>());
+        ExpectColor(At(Frame(), {0, 0}), c.expected, c.name);
+        node->Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(RendererTest, PanelsClipTheirSubtreeWithSoftEdges) {
+    Make(R"(<Node>
+      <Node with="Panel" clip="true" size="200,200" softness="0,80">
+        <Sprite sprite="CommonAtlas/white" size="600,600"/>
+      </Node></Node>)");
+    const Bitmap frame = Frame();
+    ExpectColor(At(frame, {0, 0}), White, "inside");
+    ExpectColor(At(frame, {150, 0}), Nothing, "outside");
+    ExpectColor(At(frame, {90, 0}), White, "inside, by a hard edge");
+    const float faded = At(frame, {0, 80}).r;
+    EXPECT_GT(faded, 0.05f);
+    EXPECT_LT(faded, 0.6f) << "inside a soft edge";
+}
+
+TEST_F(RendererTest, CamerasDrawInOrderWithTheirProjectionAndFilter) {
+    Make(R"(<Sprite sprite="CommonAtlas/white" size="200,200" color="#ff0000"/>)");
+    const Ref<Camera> camera = Camera::ForWidgets();
+
+    // Twice as close: the sprite, 100 units either side, now covers the pixel that lay 150 units out.
+    const Vec2 pixel = Screen::ToWindow(camera->WorldToScreenPoint(Vec2(150, 0) * UIRoot::Scale));
+    const float aspect = camera->GetAspect();
+    camera->SetProjectionMatrix(glm::ortho(-aspect / 2, aspect / 2, -0.5f, 0.5f));
+    ExpectColor(Frame().ColorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), Red, "a closer projection");
+    camera->SetProjectionMatrix(glm::ortho(-aspect, aspect, -1.0f, 1.0f));
+
+    camera->filter = Material{.shader = "Grey"};
+    ExpectColor(At(Frame(), {0, 0}), {0.299f, 0.299f, 0.299f, 1}, "grey filter");
+    camera->filter.reset();
+
+    Templates::Instantiate(Templates::Parse(R"(<Camera order="5" background="#00ff00" layers="Default"/>)", "top"));
+    ExpectColor(At(Frame(), {0, 0}), {0, 1, 0, 1}, "a later camera clears over");
+}
+
+TEST_F(RendererTest, ScreenshotsHaveSideBarsAndAMinimisedGameDrawsNothing) {
+    Make(R"(<Sprite sprite="CommonAtlas/white" size="4000,4000"/>)");
+    Screen::SetWindowSize({1280, 960});
+    const Bitmap frame = Frame();
+    EXPECT_EQ(frame.size, Vec2i(1280, 960));
+    ExpectColor(frame.ColorAt(10, 480), Nothing, "side bar");
+    ExpectColor(frame.ColorAt(640, 480), White, "game");
+
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+    GlContext::SetVisible(false);
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::DrawCalls(), 0);
+    GlContext::SetVisible(true);
+}
+
+TEST_F(RendererTest, AtlasesAndPicturesLoadSharedFromThePackage) {
+    const std::shared_ptr<Atlas> atlas = Atlas::Load("CommonAtlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas, Atlas::Load("Atlas/CommonAtlas"));
+    EXPECT_EQ(atlas->GetName(), "CommonAtlas");
+    EXPECT_TRUE(atlas->Has("popup"));
+    EXPECT_FALSE(atlas->Has("no-such-sprite"));
+    EXPECT_TRUE(Atlas::Load("BoardTileAtlas")) << "found in the board's folder by its bare name";
+    EXPECT_FALSE(Atlas::Load("NoSuchAtlas"));
+
+    const std::shared_ptr<Texture> picture = Texture::Load("Texture/MapBg/cardbg001");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->GetSize().x, 0);
+    EXPECT_EQ(picture, Texture::Load("Texture/MapBg/cardbg001"));
+    EXPECT_FALSE(Texture::Load("Texture/NoSuchPicture"));
+}
+
+TEST_F(RendererTest, DamagedArtIsAnErrorThatNamesItNeverACrash) {
+    EXPECT_THAT([] { Atlas::Parse("TolvaArt1\x05", "BrokenAtlas"); },
+                testing::ThrowsMessage<Fault>(HasSubstr("BrokenAtlas")));
+    EXPECT_FALSE(Texture::Decode("not a picture", "junk.png"));
+
+    Bitmap pixels({3, 2});
+    const std::filesystem::path file = folder_.Path() / "small.png";
+    pixels.SavePng(file);
+    const std::shared_ptr<Texture> decoded = Texture::Decode(*Files::TryRead(file), "small.png");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->GetSize(), Vec2(3, 2));
+
+    // A page whose pixels are damaged faults when drawn, and the rest of the frame is still drawn.
+    auto page = std::make_shared<TexturePage>(Vec2i(4, 4), "damaged", "Broken page");
+    const std::shared_ptr<Texture> broken =
+        std::make_shared<Texture>("Broken", ImageFrame{.page = page, .size = {100, 100}});
+    const Ref<Node> node = Make(R"(<Node><Picture name="Bad" size="100,100"/>
+                                     <Sprite sprite="CommonAtlas/white" size="100,100" pos="300,0"/></Node>)");
+    node->Find("Bad")->GetComponent<Picture>()->SetTexture(broken);
+    ExpectColor(At(Frame(), {300, 0}), White, "the frame goes on");
+    EXPECT_THAT(Faults::Last(), HasSubstr("Broken page"));
+    Faults::Reset();
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST_F(CommandClientTest, FailuresShowTheTipAndForgetEveryPendingId) {
         std::vector<const char*> expectedLines;
     };
     const std::vector<Case> cases{
-        {"error status", RawHttpPeer::Response(500, "\x00\x00\x03\xE9{}"s, "X-Why: because\r\n"),
+        {"error status",
+         RawHttpPeer::Response(500, "\x00\x00\x03\xE9{}"s, "X-Why: because\r\n"),
          {"[ERROR Response] : StatusCode500", "[ERROR Response] : X-Why: because"}},
         {"short body", RawHttpPeer::Response(200, "\x00\x00\x03"s), {"数据包字节：3"}},
     };

@@ -56,17 +56,24 @@ TEST_F(CommandPacketTest, AnswerIsIdThenJson) {
     EXPECT_EQ(empty.PacketString, "");
     EXPECT_EQ(NetHttpPacket::FromAnswer("\xFF\xFF\xFF\xFF{}").CmdId, -1);
 
-    const auto answer = NetHttpPacket::FromAnswer(
-                            "\x00\x00\x04\x1E"s + R"({"state":0,"errorStr":null,"staminaId":7,"count":3,"more":1})")
+    const auto answer = NetHttpPacket::FromAnswer("\x00\x00\x04\x1E"s +
+                                                  R"({"state":0,"errorStr":null,"staminaId":7,"count":3,"more":1})")
                             .UnpackMessage<GetSendStaminaMessageResponse>();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->staminaId, 7);
     EXPECT_EQ(answer->count, 3);
-    EXPECT_EQ(NetHttpPacket::FromAnswer("\x00\x00\x03\xE9{\"userId\":5}"s)
-                  .UnpackMessage<GamePlayerLoginResponse>()
-                  ->userId,
-              5);
+    EXPECT_EQ(
+        NetHttpPacket::FromAnswer("\x00\x00\x03\xE9{\"userId\":5}"s).UnpackMessage<GamePlayerLoginResponse>()->userId,
+        5);
     EXPECT_FALSE(NetHttpPacket::FromAnswer("\x00\x00\x03\xE9null"s).UnpackMessage<NetResponse>());
+}
+
+TEST_F(CommandPacketTest, AnswerTooShortForItsIdIsLoggedAndLeftUnset) {
+    const NetHttpPacket packet = NetHttpPacket::FromAnswer("\x00\x01"s);
+    EXPECT_EQ(packet.CmdId, -1);
+    EXPECT_EQ(packet.PacketString, "NULL");
+    EXPECT_EQ(CountLines("[ERROR getNetHttpPacket] : Error: "), 1);
+    EXPECT_EQ(CountLines("[ERROR getNetHttpPacket] : StackTrace: "), 1);
 }
 
 TEST_F(CommandPacketTest, UnreadableAnswerLogsAndThrows) {

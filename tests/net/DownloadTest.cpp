@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/GData.h"
 #include "core/Global.h"
 #include "core/resources/ResManager.h"
+#include "core/ui/Canvas.h"
 #include "engine/base/Codec.h"
 #include "engine/base/Files.h"
 #include "engine/http/Http.h"
@@ -21,8 +23,8 @@ namespace {
 using namespace std::string_literals;
 
 // A picture of one pixel.
-const std::string Pixel =
-    Codec::FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+const std::string Pixel = Codec::FromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
 
 std::string ManifestOf(const std::vector<std::string>& entries) {
     std::string xml = "<Root>";
@@ -38,6 +40,7 @@ class DownloadTest : public NetTest {
 protected:
     DownloadTest() {
         Global::gameMode = GameMode::Local;
+        Global::Data = std::make_unique<GData>();
         Global::GameResManager = Node::Create("Resources")->AddComponent<ResManager>();
     }
 };
@@ -63,7 +66,8 @@ TEST_F(DownloadTest, BadManifestsFailAndKeepTheEntriesBefore) {
     const std::vector<Case> cases{
         {"two of one name", ManifestOf({Entry("a.png"), Entry("a.ab")})},
         {"a missing attribute", ManifestOf({Entry("a.png"), R"(<F FileName="b.png" FilePath="b" MD5="x"/>)"})},
-        {"a size that is no number", ManifestOf({Entry("a.png"), R"(<F FileName="b.png" FilePath="b" MD5="x" Size="big"/>)"})},
+        {"a size that is no number",
+         ManifestOf({Entry("a.png"), R"(<F FileName="b.png" FilePath="b" MD5="x" Size="big"/>)"})},
         {"a name without a dot", ManifestOf({Entry("a.png"), Entry("b")})},
         {"a comment", ManifestOf({Entry("a.png"), "<!-- note -->"})},
         {"a name that climbs out", ManifestOf({Entry("a.png"), Entry("../b.png")})},
@@ -183,6 +187,13 @@ TEST_F(DownloadTest, TextFetchGivesUpAfterTenRequests) {
     RunFor(0.1f);
     EXPECT_EQ(host.Requests().size(), 10u);
     EXPECT_FALSE(reported);
+    // The reconnect prompt opens; where its window cannot be made yet, the attempt shows in the faults.
+    const bool prompted = Global::Stage->GetNode().Find("ReconnectWindow") ||
+                          std::ranges::any_of(faultLines, [](const std::string& line) {
+                              return line.find("ReconnectWindow") != std::string::npos;
+                          });
+    EXPECT_TRUE(prompted);
+    Faults::Reset();
 }
 
 TEST_F(DownloadTest, PictureByAddressReportsOnlyAPicture) {

@@ -1,10 +1,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include "engine/http/Http.h"
 #include "tests/net/NetTest.h"
@@ -18,9 +17,8 @@ using namespace std::string_literals;
 class HttpClientTest : public NetTest {
 protected:
     HttpRequestId Send(HttpRequest request) {
-        return Http::Send(std::move(request), Http::Application(), [this](const HttpResult& result) {
-            results.push_back(result);
-        });
+        return Http::Send(std::move(request), Http::Application(),
+                          [this](const HttpResult& result) { results.push_back(result); });
     }
     bool Ended(size_t count = 1) {
         return RunUntil([&] { return results.size() >= count; });
@@ -56,7 +54,8 @@ TEST_F(HttpClientTest, PostSendsTheRawBodyWithNoContentType) {
     ASSERT_TRUE(Ended());
     const std::string request = peer.Requests().at(0);
     EXPECT_EQ(RawHttpPeer::BodyOf(request), "\0\x01raw"s);
-    EXPECT_THAT(request, testing::Not(testing::AnyOf(testing::HasSubstr("Content-Type"), testing::HasSubstr("Expect"))));
+    EXPECT_THAT(request,
+                testing::Not(testing::AnyOf(testing::HasSubstr("Content-Type"), testing::HasSubstr("Expect"))));
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsAnError) {
@@ -81,7 +80,8 @@ TEST_F(HttpClientTest, PeerThatNeverAcceptsTimesOutConnecting) {
     std::vector<int> queued;
     for (int i = 0; i < 4; ++i) {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(full.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(full.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
         queued.push_back(socket);
     }

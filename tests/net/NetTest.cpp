@@ -59,7 +59,8 @@ void NetTest::RunFor(float seconds) {
 }
 
 int NetTest::CountLines(std::string_view part) const {
-    return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
 }  // namespace Tolva

@@ -1,14 +1,13 @@
 #include "tests/net/RawPeer.h"
 
+#include <stdexcept>
+
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace Tolva {
 namespace {
@@ -116,8 +115,8 @@ std::vector<std::string> RawHttpPeer::Requests() const {
 }
 
 std::string RawHttpPeer::Response(int status, std::string_view body, std::string_view extraHeaders) {
-    return fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", status,
-                       body.size(), extraHeaders, body);
+    return fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", status, body.size(),
+                       extraHeaders, body);
 }
 
 std::string RawHttpPeer::BodyOf(const std::string& request) {

@@ -30,9 +30,9 @@ TEST_F(SimpleHttpTest, GetEscapesEveryByteOfTheQuery) {
     SimpleHttp::HttpGet(peer.Url() + "/q", HttpFields{{"a", "1"}, {"名", "x y"}}, Record(), 10);
     SimpleHttp::HttpGet(peer.Url() + "/plain", std::nullopt, Record(), 10);
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }));
-    EXPECT_THAT(peer.Requests(), testing::UnorderedElementsAre(
-                                     testing::StartsWith("GET /q?%61=%31&%E5%90%8D=%78%20%79 HTTP/1.1"),
-                                     testing::StartsWith("GET /plain HTTP/1.1")));
+    EXPECT_THAT(peer.Requests(),
+                testing::UnorderedElementsAre(testing::StartsWith("GET /q?%61=%31&%E5%90%8D=%78%20%79 HTTP/1.1"),
+                                              testing::StartsWith("GET /plain HTTP/1.1")));
     EXPECT_EQ(CountLines("wwwhttp get url="), 2);
     ASSERT_TRUE(calls[0]);
     EXPECT_EQ(calls[0]->response->body, "ok");

@@ -93,6 +93,7 @@ TEST_F(SocketClientTest, CutsTheStreamIntoFrames) {
     ASSERT_TRUE(TickUntil([&] { return received.size() == 4; }));
     EXPECT_EQ(received[2].CmdId, -1);
     EXPECT_EQ(received[2].PacketString, "NULL");
+    EXPECT_EQ(CountLines("[ERROR getNetHttpPacket] : StackTrace: "), 1);
     EXPECT_EQ(received[3].CmdId, 3);
     EXPECT_TRUE(client.IsRunning());
 }

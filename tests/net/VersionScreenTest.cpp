@@ -16,8 +16,10 @@ namespace Tolva {
 namespace {
 
 // The screens as their code sees them, without their looks.
-constexpr std::string_view VersionScreen = R"(<CheckVersion><Node name="Obj"/><Button name="CloseBtn"/></CheckVersion>)";
-constexpr std::string_view HostScreen = R"(<CheckS3Path><Button name="NetBtn"/><Button name="FormalBtn"/></CheckS3Path>)";
+constexpr std::string_view VersionScreen =
+    R"(<CheckVersion><Node name="Obj"/><Button name="CloseBtn"/></CheckVersion>)";
+constexpr std::string_view HostScreen =
+    R"(<CheckS3Path><Button name="NetBtn"/><Button name="FormalBtn"/></CheckS3Path>)";
 constexpr std::string_view Overlay = R"(<NetWaiting><Node name="NetObj"/><Node name="BoxObj"/></NetWaiting>)";
 
 class VersionScreenTest : public NetTest {

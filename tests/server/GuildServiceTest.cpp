@@ -37,10 +37,9 @@ TEST_F(GuildServiceTest, TwoPlayersFoundJoinAskHelpAndCollectAcrossAKill) {
     ASSERT_NE(leader.userId, helper.userId);
     EXPECT_EQ(leader.Command(CommandId::PlayerLogin)["guildId"].AsInt(), NoGuildId);
 
-    const Json founded = leader.Command(CommandId::CreateGuild, Json::Object({{"guildName", "Harbour Cats"},
-                                                                             {"guildIcon", "cat"},
-                                                                             {"guildType", 1},
-                                                                             {"guildNeedLeve", 21}}));
+    const Json founded = leader.Command(
+        CommandId::CreateGuild,
+        Json::Object({{"guildName", "Harbour Cats"}, {"guildIcon", "cat"}, {"guildType", 1}, {"guildNeedLeve", 21}}));
     ASSERT_EQ(StateOf(founded), 0) << founded.ToString();
     const int guildId = founded["guildData"]["guildID"].AsInt();
     ASSERT_EQ(founded["guildData"]["guildPlayerList"].Items().size(), 1u);
@@ -60,11 +59,12 @@ TEST_F(GuildServiceTest, TwoPlayersFoundJoinAskHelpAndCollectAcrossAKill) {
     EXPECT_LE(asked["staminaMsgData"]["helpMaxCount"].AsInt(), 5);
     EXPECT_EQ(StateOf(leader.Command(CommandId::AskStamina, Json::Object({{"guildId", guildId}}))), 1)
         << "a second ask within the cool-down";
-    const Json helped = helper.Command(CommandId::HelpStamina, Json::Object({{"guildId", guildId}, {"staminaId", askId}}));
+    const Json helped =
+        helper.Command(CommandId::HelpStamina, Json::Object({{"guildId", guildId}, {"staminaId", askId}}));
     ASSERT_EQ(StateOf(helped), 0) << helped.ToString();
     EXPECT_EQ(helped["staminaMsgData"]["helpUserIdList"], Json::Array({Json(helper.userId)}));
-    EXPECT_EQ(StateOf(helper.Command(CommandId::HelpStamina, Json::Object({{"guildId", guildId}, {"staminaId", askId}}))),
-              1)
+    EXPECT_EQ(
+        StateOf(helper.Command(CommandId::HelpStamina, Json::Object({{"guildId", guildId}, {"staminaId", askId}}))), 1)
         << "a repeated help";
 
     server->Kill();
@@ -94,19 +94,19 @@ TEST_F(GuildServiceTest, LeaderLeavingPassesTheGuildOnAndTheLastOneDropsIt) {
     GameServerCaller first(server.Url()), second(server.Url());
     first.Register("Suzu", GuildLevel);
     second.Register("Ren", GuildLevel);
-    const int guildId = first.Command(CommandId::CreateGuild, Json::Object({{"guildName", "Bakers"},
-                                                                             {"guildIcon", "bread"},
-                                                                             {"guildType", 0},
-                                                                             {"guildNeedLeve", 21}}))["guildData"]
-                                                                                                     ["guildID"]
-                                                                                                         .AsInt();
+    const int guildId =
+        first
+            .Command(CommandId::CreateGuild, Json::Object({{"guildName", "Bakers"},
+                                                           {"guildIcon", "bread"},
+                                                           {"guildType", 0},
+                                                           {"guildNeedLeve", 21}}))["guildData"]["guildID"]
+            .AsInt();
     ASSERT_EQ(StateOf(second.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))), 0);
     ASSERT_EQ(StateOf(first.Command(CommandId::LeaveGuild, Json::Object({{"guildId", guildId}}))), 0);
 
-    const Json renamed = second.Command(CommandId::ChangeGuildConfig, Json::Object({{"guildId", guildId},
-                                                                                   {"guildName", "Bakers Two"},
-                                                                                   {"guildType", 1},
-                                                                                   {"guildNeedLeve", 25}}));
+    const Json renamed = second.Command(
+        CommandId::ChangeGuildConfig,
+        Json::Object({{"guildId", guildId}, {"guildName", "Bakers Two"}, {"guildType", 1}, {"guildNeedLeve", 25}}));
     ASSERT_EQ(StateOf(renamed), 0) << renamed.ToString();
     EXPECT_EQ(renamed["guildName"].AsString(), "Bakers Two");
     ASSERT_EQ(StateOf(second.Command(CommandId::LeaveGuild, Json::Object({{"guildId", guildId}}))), 0);

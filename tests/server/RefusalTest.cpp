@@ -21,10 +21,11 @@ protected:
         owner.Register("Mira", GuildLevel);
         member.Register("Nilo", GuildLevel);
         stranger.Register("Ren", GuildLevel);
-        guildId = owner.Command(CommandId::CreateGuild, Json::Object({{"guildName", "Lighthouse"},
-                                                                      {"guildIcon", "lamp"},
-                                                                      {"guildType", 1},
-                                                                      {"guildNeedLeve", 21}}))["guildData"]["guildID"]
+        guildId = owner
+                      .Command(CommandId::CreateGuild, Json::Object({{"guildName", "Lighthouse"},
+                                                                     {"guildIcon", "lamp"},
+                                                                     {"guildType", 1},
+                                                                     {"guildNeedLeve", 21}}))["guildData"]["guildID"]
                       .AsInt();
         member.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}));
     }
@@ -57,13 +58,13 @@ TEST_F(RefusalTest, MalformedPacketsAreRefusedWithTheirId) {
         const char* name;
         std::string body;
     };
-    for (const Case& c : std::vector<Case>{{"no id", "\x00\x03"s},
-                                           {"no gap", intToBytes(CommandId::PlayerLogin) + "\0\0"s},
-                                           {"bad JSON", head + "{\"accoundStr\":"},
-                                           {"JSON that is no object", head + "[1,2]"},
-                                           {"unknown command", intToBytes(4242) + std::string(6, '\0') + account},
-                                           {"team ranking, never sent", intToBytes(CommandId::TeamView) +
-                                                                            std::string(6, '\0') + account}}) {
+    for (const Case& c : std::vector<Case>{
+             {"no id", "\x00\x03"s},
+             {"no gap", intToBytes(CommandId::PlayerLogin) + "\0\0"s},
+             {"bad JSON", head + "{\"accoundStr\":"},
+             {"JSON that is no object", head + "[1,2]"},
+             {"unknown command", intToBytes(4242) + std::string(6, '\0') + account},
+             {"team ranking, never sent", intToBytes(CommandId::TeamView) + std::string(6, '\0') + account}}) {
         SCOPED_TRACE(c.name);
         const Json answer = RawCommand(c.body);
         EXPECT_EQ(answer["state"].AsInt(), Refused) << answer.ToString();
@@ -72,6 +73,17 @@ TEST_F(RefusalTest, MalformedPacketsAreRefusedWithTheirId) {
     const auto [status, answer] = owner.Post("/guild", intToBytes(4242) + std::string(6, '\0') + account);
     EXPECT_EQ(bytesToInt(answer, 0), 4242);
     EXPECT_EQ(owner.Command(CommandId::PlayerLogin)["guildId"].AsInt(), guildId) << "the server still answers";
+}
+
+TEST_F(RefusalTest, BadJsonOnTheOtherRoutesIsRefused) {
+    for (const char* route : {"/update_player", "/cloud/save", "/cloud/load"}) {
+        for (const std::string body : {"{\"accoundStr\":", "", "[]", "{\"table\":\"other\",\"key\":\"x\"}"}) {
+            const auto [status, answer] = owner.Post(route, body);
+            EXPECT_EQ(status, 200) << route;
+            EXPECT_EQ(Json::Parse(answer)["state"].AsInt(), Refused) << route << " " << body;
+        }
+    }
+    EXPECT_EQ(owner.UpdatePlayer("Mira", GuildLevel)["state"].AsInt(), 0);
 }
 
 TEST_F(RefusalTest, UnknownAccountsAreRefusedWithoutWipingTheSave) {
@@ -93,9 +105,10 @@ TEST_F(RefusalTest, OversizedBodyIsTurnedAwayAndTheServerGoesOn) {
 TEST_F(RefusalTest, PathsOutsideThePublishedFilesAreNotFound) {
     httplib::Client client(server.Url());
     ASSERT_EQ(client.Get("/puzzle_test_en/Version.json")->status, 200);
-    for (const char* path : {"/puzzle_test_en/../../../../etc/passwd", "/puzzle_test_en/WMResFile/../Version.json",
-                             "/puzzle_test_en/%2E%2E/%2E%2E/etc/passwd", "/puzzle_test_en/WMResFile/..%2F..%2Fserver.sqlite",
-                             "/puzzle_test_en/WMResFile/%00x.ab"}) {
+    for (const char* path :
+         {"/puzzle_test_en/../../../../etc/passwd", "/puzzle_test_en/WMResFile/../Version.json",
+          "/puzzle_test_en/%2E%2E/%2E%2E/etc/passwd", "/puzzle_test_en/WMResFile/..%2F..%2Fserver.sqlite",
+          "/puzzle_test_en/WMResFile/%00x.ab"}) {
         const auto result = client.Get(path);
         ASSERT_TRUE(result) << path;
         EXPECT_EQ(result->status, 404) << path;
@@ -107,9 +120,8 @@ TEST_F(RefusalTest, AnotherPlayersUserIdOpensNoMail) {
     ASSERT_GT(before, 0) << "every new player has a welcome mail";
     const Json list = owner.Get("/get_mail", fmt::format("user_id={}&account={}", member.userId, owner.account));
     EXPECT_EQ(list["state"].AsInt(), Refused);
-    const Json claim =
-        owner.Get("/receiving_mails", fmt::format("user_id={}&account={}&mail_ids=1,2,3,4,5,6,7,8,9,10", member.userId,
-                                                  owner.account));
+    const Json claim = owner.Get("/receiving_mails", fmt::format("user_id={}&account={}&mail_ids=1,2,3,4,5,6,7,8,9,10",
+                                                                 member.userId, owner.account));
     EXPECT_EQ(claim["state"].AsInt(), Refused);
     EXPECT_EQ(MailCount(member), before);
 
@@ -120,11 +132,13 @@ TEST_F(RefusalTest, AnotherPlayersUserIdOpensNoMail) {
 }
 
 TEST_F(RefusalTest, OnlyTheLeaderEditsAndOnlyMembersAct) {
-    const Json rename = Json::Object({{"guildId", guildId}, {"guildName", "Taken Over"}, {"guildType", 0}, {"guildNeedLeve", 40}});
+    const Json rename =
+        Json::Object({{"guildId", guildId}, {"guildName", "Taken Over"}, {"guildType", 0}, {"guildNeedLeve", 40}});
     EXPECT_EQ(member.Command(CommandId::ChangeGuildConfig, rename)["state"].AsInt(), Refused);
     EXPECT_EQ(stranger.Command(CommandId::ChangeGuildConfig, rename)["state"].AsInt(), Refused);
-    EXPECT_EQ(member.Command(CommandId::ChangeGuildNotice,
-                             Json::Object({{"guildId", guildId}, {"guildNoticeStr", "mine now"}}))["state"]
+    EXPECT_EQ(member
+                  .Command(CommandId::ChangeGuildNotice,
+                           Json::Object({{"guildId", guildId}, {"guildNoticeStr", "mine now"}}))["state"]
                   .AsInt(),
               Refused);
     const Json guild = Guild();

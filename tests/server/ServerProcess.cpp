@@ -1,12 +1,12 @@
 #include "tests/server/ServerProcess.h"
 
+#include <cstdio>
+#include <stdexcept>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <stdexcept>
 
 #include "core/app/GameOptions.h"
 

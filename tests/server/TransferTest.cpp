@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(TransferTest, CodeMovesThePlayerOnceTheNewDeviceSaves) {
+    ASSERT_EQ(CloudSave(old.account).first, 200);
     const Json issued = Issue();
     ASSERT_EQ(issued["state"].AsInt(), 0) << issued.ToString();
     EXPECT_EQ(issued["password"].AsString(), Password);
@@ -62,6 +63,9 @@ TEST_F(TransferTest, CodeMovesThePlayerOnceTheNewDeviceSaves) {
     EXPECT_EQ(old.Get("/get_mail", fmt::format("user_id={}&account={}", old.userId, old.account))["state"].AsInt(),
               Refused);
     EXPECT_EQ(Ask("/confirm_inheritance", code, Password)["state"].AsInt(), Refused) << "the code is used up";
+    const Json kept = Json::Object({{"table", "OfficialMatchRoleTabel"}, {"key", old.account}});
+    EXPECT_EQ(Json::Parse(old.Post("/cloud/load", kept.ToString()).second)["document"]["Gold"].AsInt(), 7)
+        << "the old document stays readable";
 }
 
 TEST_F(TransferTest, PasswordsAreCheckedHashedAndRateLimited) {
@@ -71,8 +75,8 @@ TEST_F(TransferTest, PasswordsAreCheckedHashedAndRateLimited) {
     EXPECT_EQ(Ask("/get_inheritance_info", code, Password)["state"].AsInt(), Refused) << "too many tries";
 
     server.Kill();
-    const std::string store = Files::Read(data.Path() / "server.sqlite") +
-                              Files::TryRead(data.Path() / "server.sqlite-wal").value_or("");
+    const std::string store =
+        Files::Read(data.Path() / "server.sqlite") + Files::TryRead(data.Path() / "server.sqlite-wal").value_or("");
     EXPECT_EQ(store.find(Password), std::string::npos);
 }
 

@@ -30,7 +30,6 @@ int FramesIn(float seconds) {
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     GameOptions& game = options_.game;
     if (game.dataFolder.empty()) game.dataFolder = temporary_.emplace().Path();
-    lock_.emplace(game.dataFolder);
     serverFolder_ = game.dataFolder / "server";
     Log::EchoToTerminal(game.verbose);
     Clock::UseManual(options_.now);
@@ -63,10 +62,6 @@ void Driver::RestartAs(const std::filesystem::path& dataFolder) {
     const DateTime now = Clock::UtcNow();
     engine_.reset();
     Clock::UseManual(now);
-    if (dataFolder != options_.game.dataFolder) {
-        lock_.reset();
-        lock_.emplace(dataFolder);
-    }
     options_.game.dataFolder = dataFolder;
     Launch();
 }

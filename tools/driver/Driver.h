@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/DataFolderLock.h"
 #include "core/app/GameOptions.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
@@ -79,7 +78,6 @@ private:
 
     DriverOptions options_;
     std::optional<TemporaryFolder> temporary_;
-    std::optional<DataFolderLock> lock_;
     std::filesystem::path serverFolder_;
     int serverPort_ = 0;
     std::unique_ptr<LocalServer> server_;

@@ -7,6 +7,7 @@
 #include "tools/packer/levels/LevelStep.h"
 #include "tools/packer/sound/SoundStep.h"
 #include "tools/packer/tables/BuiltInBundles.h"
+#include "tools/packer/tables/References.h"
 
 namespace Tolva {
 
@@ -19,6 +20,7 @@ void RunPackSteps(PackContext& context) {
 
     SourceTables tables = ReadSourceTables(context);
     const std::vector<BoardFile> boards = CompileLevels(context, tables);
+    CheckReferences(context, tables, boards);
     BuiltInBundles bundles;
     bundles.AddTables(tables);
     for (const BoardFile& board : boards) bundles.levels.Add(board.name + ".json", board.json.ToString());

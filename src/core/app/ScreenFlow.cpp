@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "features/events/ActivityMnager.h"
 #include "net/command/NetWorkHttp.h"
 #include "net/download/CheckVersion.h"
 #include "net/loading/LoadingGame.h"
@@ -24,7 +25,6 @@ namespace {
 using Handler = std::function<void(Ref<UserControl> sender, const DPSelectedItemEventArgs&)>;
 
 enum class TitleEvent { Consent = 0, Contact = 1, Transfer = 2, ContactPage = 3 };
-enum class ReconnectEvent { Retry = 0 };
 enum class ExitEvent { Back = 0, Quit = 1 };
 
 constexpr std::string_view DeletedAccountKey = "HasDelAccount";
@@ -167,8 +167,8 @@ void ShowExitWindow(Ref<Canvas> root) {
 void OpenActivityMnager() {
     if (ActivityManager) return;
     ActivityManager = MakeWindow("ActivityMnager", [](Ref<UserControl>, const DPSelectedItemEventArgs& args) {
-        if (args.As<WindowEvent>() == WindowEvent::Close) CloseActivityMnager();
-    });
+                          if (args.As<WindowEvent>() == WindowEvent::Close) CloseActivityMnager();
+                      }).As<ActivityMnager>();
 }
 
 void CloseActivityMnager() {

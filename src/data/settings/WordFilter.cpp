@@ -14,10 +14,17 @@ std::optional<std::vector<std::string>> FilterFields;
 static const ResetAtShutdown reset{FilterFields};
 
 void InitFilterFields() {
-    auto list = Package::LoadText("NGword");
-    if (!list) return;
-    list->erase(list->find_last_not_of("\r\n") + 1);
-    FilterFields = Split(*list, "；");
+    if (const auto list = Package::LoadText("NGword")) ReadFilterFields(*list);
+}
+
+void ReadFilterFields(std::string_view list) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (list.starts_with(ByteOrderMark)) list.remove_prefix(ByteOrderMark.size());
+    FilterFields = Split(list, "；");
+    for (std::string& word : *FilterFields) {
+        word.erase(0, word.find_first_not_of("\r\n"));
+        word.erase(word.find_last_not_of("\r\n") + 1);
+    }
     std::erase(*FilterFields, "");  // It would be found in every text.
 }
 

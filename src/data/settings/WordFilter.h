@@ -10,6 +10,8 @@ namespace Tolva::Global {
 
 extern std::optional<std::vector<std::string>> FilterFields;
 void InitFilterFields();
+// The words of a list separated by "；". A byte order mark, line breaks around words and empty entries are dropped.
+void ReadFilterFields(std::string_view list);
 
 // Whether the text is free of forbidden words. No text is while the list is not loaded.
 bool FilterFiledsBool(std::string_view text);

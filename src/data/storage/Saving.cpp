@@ -158,5 +158,17 @@ void SaveData(std::string_view name, std::string_view value) {
     Preferences::SetString(name, value);
 }
 
+int LoadDataInt(std::string_view) {
+    return -1;
+}
+
+float LoadDataFloat(std::string_view) {
+    return -1;
+}
+
+std::optional<std::string> LoadDataString(std::string_view) {
+    return std::nullopt;
+}
+
 }  // namespace StorageManager
 }  // namespace Tolva

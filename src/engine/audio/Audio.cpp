@@ -83,7 +83,7 @@ Voice PlayStream(const AudioClipPtr& clip, float volume) {
     const std::string& bytes = clip->Encoded();
     music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
     if (!music) {
-        Faults::Report(fmt::format("The music '{}' cannot be read: {}", clip->Name(), Mix_GetError()));
+        Faults::Report(fmt::format("The music {} cannot be read: {}", clip->File(), Mix_GetError()));
         return 0;
     }
     Mix_VolumeMusic(MixerVolume(volume));

@@ -11,13 +11,16 @@ namespace Tolva {
 AudioClipPtr AudioClip::Load(std::string_view resourcePath) {
     for (const char* extension : {".wav", ".ogg"}) {
         const std::filesystem::path file = Package::Resource(resourcePath, extension);
-        if (auto bytes = Files::TryRead(file)) return std::make_shared<AudioClip>(file.stem(), std::move(*bytes));
+        if (auto bytes = Files::TryRead(file)) {
+            return std::make_shared<AudioClip>(file.stem(), std::move(*bytes), std::string(resourcePath) + extension);
+        }
     }
     Faults::ReportMissing("sound", resourcePath);
     return nullptr;
 }
 
-AudioClip::AudioClip(std::string name, std::string encoded) : name_(std::move(name)), encoded_(std::move(encoded)) {}
+AudioClip::AudioClip(std::string name, std::string encoded, std::string file)
+    : name_(std::move(name)), encoded_(std::move(encoded)), file_(file.empty() ? name_ : std::move(file)) {}
 
 AudioClip::~AudioClip() {
     if (samples_) Mix_FreeChunk(samples_);
@@ -27,7 +30,7 @@ Mix_Chunk* AudioClip::Samples() {
     if (samples_ || malformed_) return samples_;
     samples_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size())), SDL_TRUE);
     malformed_ = !samples_;
-    if (malformed_) Faults::Report(fmt::format("The sound '{}' cannot be read: {}", name_, Mix_GetError()));
+    if (malformed_) Faults::Report(fmt::format("The sound {} cannot be read: {}", file_, Mix_GetError()));
     return samples_;
 }
 

@@ -18,14 +18,15 @@ public:
     // none.
     static AudioClipPtr Load(std::string_view resourcePath);
 
-    // `encoded` holds a WAV or Ogg Vorbis file.
-    AudioClip(std::string name, std::string encoded);
+    // `encoded` holds a WAV or Ogg Vorbis file; `file` names it in messages, and defaults to the name.
+    AudioClip(std::string name, std::string encoded, std::string file = {});
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& Name() const { return name_; }
     const std::string& Encoded() const { return encoded_; }
+    const std::string& File() const { return file_; }
     bool IsCompressed() const { return encoded_.starts_with("OggS"); }
 
     // The samples in the open device's format. Null for a malformed file, which is reported once.
@@ -34,6 +35,7 @@ public:
 private:
     std::string name_;
     std::string encoded_;
+    std::string file_;
     Mix_Chunk* samples_ = nullptr;
     bool malformed_ = false;
 };

@@ -67,7 +67,8 @@ Found Find(char32_t character, bool bold) {
 }
 
 bool IsInvisible(char32_t character) {
-    return character == ' ' || character == U'\u3000' || character == '\t' || character == U'\u200b';
+    return character == ' ' || character == '\n' || character == U'\u3000' || character == '\t' ||
+           character == U'\u200b';
 }
 
 std::unordered_map<uint64_t, float> advances;

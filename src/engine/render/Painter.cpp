@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/base/Faults.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Material.h"
@@ -72,7 +73,8 @@ void Painter::Quad(TexturePage& page, const std::array<Vec2, 4>& world, const st
                    const PaintStyle& style) {
     if (style.tint.a <= 0 || style.dissolve >= 1) return;
     if (&page != page_ || vertices_.size() + 4 > MaxQuads * 4) {
-        Flush();
+        // A run that cannot be drawn is reported; this quad starts the next one all the same.
+        Faults::Guard([&] { Flush(); });
         page_ = &page;
     }
     Vec4 clip(-NoClip, -NoClip, NoClip, NoClip);

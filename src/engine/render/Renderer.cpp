@@ -105,7 +105,8 @@ void Draw() {
 }  // namespace
 
 void DrawFrame() {
-    if (GlContext::IsVisible()) Draw();
+    if (GlContext::IsVisible()) return Draw();
+    drawCalls = 0;
 }
 
 int DrawCalls() {

@@ -54,11 +54,11 @@ void main() {
         float n = mix(Noise(cell), Noise(floor(p / 2.0)), 0.3);
         if (n < vEffect.z) discard;
     }
-    if (vEffect.w > 0.0) {
-        float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
-        texel.rgb = mix(texel.rgb, vec3(grey), vEffect.w);
-    }
     vec4 color = texel * vColor;
+    if (vEffect.w > 0.0) {
+        float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+        color.rgb = mix(color.rgb, vec3(grey), vEffect.w);
+    }
     if (vEffect.x > 0.0 || vEffect.y > 0.0) {
         vec2 soft = max(vEffect.xy, vec2(0.001));
         vec2 inside = min(p - vClip.xy, vClip.zw - p) / soft;

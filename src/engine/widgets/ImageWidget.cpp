@@ -99,7 +99,7 @@ std::vector<std::array<Vec2, 3>> RadialFan(const Rect& rect, float share) {
         const Vec2 along = rim[i + 1] - rim[i];
         const float cross = ray.x * along.y - ray.y * along.x;
         const Vec2 offset = rim[i] - c;
-        const float t = cross == 0 ? 0 : (offset.y * ray.x - offset.x * ray.y) / cross;
+        const float t = cross == 0 ? 0 : (offset.x * ray.y - offset.y * ray.x) / cross;
         fan.push_back({c, rim[i], rim[i] + along * glm::clamp(t, 0.0f, 1.0f)});
         break;
     }

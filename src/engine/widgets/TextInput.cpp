@@ -3,6 +3,7 @@
 #include "engine/base/CallCopy.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Clipboard.h"
+#include "engine/physics/Collider.h"
 #include "engine/templates/Attributes.h"
 
 namespace Tolva {
@@ -67,6 +68,7 @@ void TextInput::SetOnSubmit(std::function<void()> handler) {
 }
 
 void TextInput::Configure(const Attributes& attributes) {
+    GetNode().Need<Collider>();
     attributes.Read("limit", limit_);
     attributes.Read("password", password_);
     attributes.Read("multiline", multiline_);

@@ -11,8 +11,8 @@
 
 namespace Tolva {
 
-// Template: limit (UTF-16 units), password="true", multiline="true". The placeholder is the label with
-// list="Placeholder", shown while the field is empty.
+// A collider is added when missing. Template: limit (UTF-16 units), password="true", multiline="true". The placeholder
+// is the label with list="Placeholder", shown while the field is empty.
 class TextInput final : public Component, public PointerListener, public KeyboardListener {
 public:
     // What a password field shows for each character.

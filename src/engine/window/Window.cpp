@@ -21,10 +21,7 @@ std::function<void(bool)> onBackground;
 using Kind = InputEvent::Kind;
 
 void GoToBackground(bool background) {
-    if (minimised == background) return;
-    minimised = background;
-    GlContext::SetVisible(!background);
-    CallCopy(onBackground, background);
+    SetMinimised(background);
 }
 
 Vec2 PointerAt(int x, int y) {
@@ -128,14 +125,21 @@ void Present() {
 }
 
 void Close() {
+    SetMinimised(false);
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     GlContext::Adopt(nullptr, nullptr);
-    minimised = false;
 }
 
 bool IsMinimised() {
     return minimised;
+}
+
+void SetMinimised(bool background) {
+    if (minimised == background) return;
+    minimised = background;
+    GlContext::SetVisible(!background);
+    CallCopy(onBackground, background);
 }
 
 void SetOnBackground(std::function<void(bool)> handler) {

@@ -21,6 +21,8 @@ void Present();
 void Close();
 
 bool IsMinimised();
+// As when the player minimises or restores the window; the driver uses it to send the game to the background.
+void SetMinimised(bool minimised);
 // Called with true when the window is minimised (the game goes to the background) and false when it comes back.
 void SetOnBackground(std::function<void(bool inBackground)> handler);
 

@@ -23,9 +23,13 @@ NetHttpPacket::NetHttpPacket(int id, std::string json)
 
 NetHttpPacket NetHttpPacket::FromAnswer(std::string_view bytes) {
     NetHttpPacket packet;
-    packet.CmdId = bytesToInt(bytes, 0);
-    packet.PacketString = bytes.substr(AnswerHeadBytes);
-    packet.DebugLogPacketMessage("【收到】");
+    try {
+        packet.CmdId = bytesToInt(bytes, 0);
+        packet.PacketString = bytes.substr(AnswerHeadBytes);
+        packet.DebugLogPacketMessage("【收到】");
+    } catch (const std::exception& failure) {
+        LogPacketFailure("getNetHttpPacket", failure);
+    }
     return packet;
 }
 

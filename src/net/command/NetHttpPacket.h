@@ -7,6 +7,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "net/command/PacketFailure.h"
 #include "net/records/CommandId.h"
 
 namespace Tolva {
@@ -19,9 +20,10 @@ public:
     explicit NetHttpPacket(int id);
     NetHttpPacket(int id, std::string json);
     template <JsonMapping::Record Request>
-    NetHttpPacket(int id, const Request& request) : NetHttpPacket(id, ToJson(request)) {}
+    NetHttpPacket(int id, const Request& request)
+        : NetHttpPacket(id, WritePacketText([&] { return ToJson(request); })) {}
 
-    // `bytes` holds at least the id.
+    // `bytes` holds at least the id; a packet that cannot be read is logged and keeps what was read of it.
     static NetHttpPacket FromAnswer(std::string_view bytes);
 
     // Empty for an answer.

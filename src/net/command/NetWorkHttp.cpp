@@ -97,6 +97,7 @@ bool NetWorkHttp::CheckHttpResponse(const HttpResult& result) {
     case HttpState::TimedOut:
         RaiseError("[ERROR Request Processing the request Timed Out] :请求没有在给定的时间内完成!");
         break;
+    default: RaiseError(fmt::format("未处理的请求状态类型 : {}", static_cast<int>(result.state))); break;
     }
     if (!result.response) return false;
 

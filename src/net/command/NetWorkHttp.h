@@ -35,12 +35,18 @@ public:
     // its screen never runs on it.
     static void InstallAnswerHandler(Object& owner, NetWorkHttpEventHandler handler);
 
+    // Called once a start, before the first command; calling it again is harmless.
+    void InitNetWork() { AddJsonExtentds(); }
+
     // Does nothing but log while a command of the same id is pending.
     void SendHttpRequest(const NetHttpPacket& packet);
     // Each request in flight fails, with its tip.
     void Abort();
 
 private:
+    // The JSON mapper already reads every integer that fits into a 64-bit field, so nothing needs registering.
+    static void AddJsonExtentds() {}
+
     void GetHttpResponse(const HttpResult& result);
     bool CheckHttpResponse(const HttpResult& result);
     void RaiseError(std::string errorText, std::string error = "");

@@ -63,7 +63,7 @@ bool LoadingGame::ReadDownLoad() {
     const std::shared_ptr<const Bundle> bundle = Global::GameResManager->GetAssetBundle(ResourcesBundle);
     if (!bundle) {
         Super::OpenSuperBoxMessageWindow(
-            fmt::format("The bundle {} cannot be read.\nIs the bundle key right?", ResourcesBundle));
+            fmt::format("The bundle {} cannot be read. Is the bundle key right?", ResourcesBundle));
         return false;
     }
     for (const StartupTable& table : StartupTables()) {

@@ -26,14 +26,15 @@ void JsonMsgPacket::Build(int id, std::string_view json) {
 
 void JsonMsgPacket::SetMsgPacket(std::string bytes) {
     byteSendBody = std::move(bytes);
-    if (byteSendBody.size() < HeadBytes) {
-        Log::Error(fmt::format("[ERROR getNetHttpPacket] : Error: a frame of {} bytes", byteSendBody.size()));
-        return;
+    try {
+        Require(byteSendBody.size() >= HeadBytes, "a frame of {} bytes is shorter than its head", byteSendBody.size());
+        PacketLength = bytesToInt(byteSendBody, 0);
+        CmdId = bytesToInt(byteSendBody, sizeof PacketLength);
+        PacketString = byteSendBody.substr(HeadBytes);
+        DebugLogPacketMessage("【收到】");
+    } catch (const std::exception& failure) {
+        LogPacketFailure("getNetHttpPacket", failure);
     }
-    PacketLength = bytesToInt(byteSendBody, 0);
-    CmdId = bytesToInt(byteSendBody, sizeof PacketLength);
-    PacketString = byteSendBody.substr(HeadBytes);
-    DebugLogPacketMessage("【收到】");
 }
 
 void JsonMsgPacket::DebugLogPacketMessage(std::string_view tag) const {

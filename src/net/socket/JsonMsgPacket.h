@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Json.h"
+#include "net/command/PacketFailure.h"
 
 namespace Tolva {
 
@@ -18,7 +19,7 @@ public:
     void SetMsgPacket(int id, std::string str);
     template <JsonMapping::Record Record>
     void SetMsgPacket(int id, const Record& obj) {
-        SetMsgPacket(id, ToJson(obj));
+        SetMsgPacket(id, WritePacketText([&] { return ToJson(obj); }));
     }
     // A received frame. One that is shorter than its head is logged and leaves the fields unset.
     void SetMsgPacket(std::string bytes);
