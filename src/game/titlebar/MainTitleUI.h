@@ -19,7 +19,7 @@ private:
 
     Control<Node> IconRedObj{this, "IconRedObj"};
     Control<Button> HeadIconBtn{this, "HeadIconBtn"};
-    Control<Animator> GoldGetAni{this, "GoldGetAni", Optional};
+    Control<Animator> GoldGetAni{this, "GoldTarget"};
     Control<Label> GetGoldLabel{this, "GetGoldLabel"};
     Control<Node> GoldTarget{this, "GoldTarget"};
     Controls<Node> GoldList{this, "GoldList"};
