@@ -242,9 +242,15 @@ TEST_F(TweenTest, PathsPassThroughTheirPointsAtAnEvenPace) {
     ExpectNear(curved->GetPosition(), {200, 0});
 }
 
-TEST_F(TweenTest, AStepOfASequenceMustEnd) {
+TEST_F(TweenTest, BadArgumentsThrow) {
+    const float nan = std::nanf(""), forever = std::numeric_limits<float>::infinity();
     EXPECT_THROW(tweens.Sequence().Append(tweens.MoveLocalX(target, 1, 1).SetLoops(Tween::Forever)), Fault);
     EXPECT_THROW(tweens.MoveLocalX(Ref<Node>(), 1, 1), Fault);
+    EXPECT_THROW(tweens.MoveLocalX(target, 1, nan), Fault);
+    EXPECT_THROW(tweens.Shake(target, forever), Fault);
+    EXPECT_THROW(tweens.Delay(0.1f, {}).SetDelay(nan), Fault);
+    EXPECT_THROW(tweens.Sequence().Insert(nan, tweens.Delay(0.1f, {})), Fault);
+    EXPECT_THROW(Time::SetScale(nan), Fault);
 }
 
 TEST_F(TweenTest, WaitForCompletionResumesARoutine) {

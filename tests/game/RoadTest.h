@@ -18,6 +18,7 @@ protected:
     void StartLevel() {
         Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "wait 0.5"});
         ASSERT_TRUE(Board()) << "the board opens";
+        Do("settle");
     }
     // What the board tells its owner, as the board would tell it.
     void BoardSays(BoardEvent event, DPSelectedItemEventArgs args = {}) {
