@@ -114,7 +114,7 @@ protected:
 
 TEST_F(WindowTest, WithoutADisplayOpeningFailsWithOneClearLine) {
     const Finished run =
-        RunChildTest("OpenWithoutADisplay", {"SDL_VIDEODRIVER=x11", "-DISPLAY", "-WAYLAND_DISPLAY"}, folder_.Path());
+        RunChildTest("OpenWithoutADisplay", {"-SDL_VIDEODRIVER", "-DISPLAY", "-WAYLAND_DISPLAY"}, folder_.Path());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
