@@ -1,8 +1,10 @@
 // The bar of a recycled list and the paged carousel.
 #include "core/widgets/MyScrollBar.h"
+#include "core/widgets/UIFirstOnChild.h"
 #include "core/widgets/WidgetScrollScale.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/UIRoot.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -76,6 +78,25 @@ TEST_F(ScrollHelpersTest, ACarouselStepsOnePageADragAndSettlesOnIt) {
     carousel->SetLocalPosition({-150, carousel->GetLocalPosition().y});
     RunSeconds(2);
     EXPECT_THAT(reported, testing::ElementsAre(2, 1)) << "dragged right, back to the first page";
+}
+
+TEST_F(ScrollHelpersTest, LettingGoSnapsTheNearestItemToTheLeftEdge) {
+    const Ref<Node> list = Make(R"(<ScrollView horizontal="true" size="400,200">
+        <UIFirstOnChild><Node pos="-190,0"/><Node pos="10,0"/><Node pos="210,0"/></UIFirstOnChild>
+      </ScrollView>)");
+    const Ref<UIFirstOnChild> snap = list->GetComponentInChildren<UIFirstOnChild>();
+    RunSeconds(2);
+    const Ref<Node> second(*snap->GetNode().Children()[1]);
+    ASSERT_EQ(snap->centeredObject(), second);
+    // The edge lies a little inside the panel: 0.15 world units.
+    const float edge = -200 + UIFirstOnChild::EdgeShift / UIRoot::Scale;
+    EXPECT_NEAR(list->GetLocalPosition().x, RoundHalfEven(edge - 10), 1);
+}
+
+TEST_F(ScrollHelpersTest, SnappingWithoutAScrollViewSwitchesItselfOff) {
+    const Ref<UIFirstOnChild> snap = Make("<UIFirstOnChild><Node/></UIFirstOnChild>")->GetComponent<UIFirstOnChild>();
+    RunFrames();
+    EXPECT_FALSE(snap->IsEnabled());
 }
 
 }  // namespace
