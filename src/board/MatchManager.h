@@ -10,10 +10,12 @@
 #include "core/ui/UserControl.h"
 #include "data/levels/GameMatchLevel.h"
 #include "data/levels/MatchData.h"
+#include "engine/scene/Routine.h"
 
 namespace Tolva {
 
 class BoardBuilder;
+class BombPairs;
 class BoardSpawner;
 class BoardStage;
 class BoardSweep;
@@ -42,7 +44,8 @@ public:
 
     BoardFlow Flow;
     EnterUIMatchType UIMatchType = EnterUIMatchType::NONE;
-    bool IsAnimal = false;  // The partner is in its animal form.
+    bool IsAnimal = false;   // The partner is in its animal form.
+    bool PlaysIntro = true;  // The guided first moves of the first levels and the level's help page.
 
     // For the controller. The board raises BoardEvent, the first from inside InitBoardMatchData.
     void InitBoardMatchData(EnterUIMatchType uiMatchType, MatchData _matchData, RowPtr<GameMatchLevel> _gameLevel,
@@ -83,6 +86,8 @@ public:
 
     // The board being played, and the parts of the match.
     BoardStage& Stage() const;
+    void SetStage(Ref<BoardStage> stage);
+    BombPairs& Pairs() const;
     BoardBuilder Builder();
     TargetFinder Finder();
     HitRouter Hits();
@@ -104,13 +109,18 @@ public:
 
     void Configure(const Attributes& attributes) override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Parts;
 
     void InitializeComponent() override;
+    Routine StartLoadMatchUI();
+    void Stop();
 
     std::unique_ptr<Parts> parts_;
+    bool stopped_ = false;
+    float configuredFillTime_ = 0.15f;  // Seconds of one slide of a swap.
 };
 
 }  // namespace Tolva

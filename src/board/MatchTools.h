@@ -18,6 +18,8 @@ constexpr int GridY = 64;
 
 // Makes `stage` the board being played.
 void ChangeMatchPosition(Ref<BoardStage> stage);
+// The board being played; empty without one.
+Ref<BoardStage> CurrentStage();
 
 // The board's size in cells; 0 without a board.
 int ItemX();
@@ -30,10 +32,11 @@ Vec2 CalcPosition(int x, int y, int specialX = 1, int specialY = 1);
 // gives none.
 Ref<Node> GetEffectObj(std::string_view poolName, Vec2 pos, float time);
 Ref<Node> GetEffectObj(std::string_view poolName, int x, int y, float time);
-// An effect that stays until it is recycled, by its component.
+// An effect that stays until it is recycled, by its component; empty when the effect is missing.
 template <class T>
 Ref<T> GetEffect(std::string_view poolName, Vec2 pos) {
-    return GetEffectObj(poolName, pos, 0)->GetComponent<T>();
+    const Ref<Node> effect = GetEffectObj(poolName, pos, 0);
+    return effect ? effect->GetComponent<T>() : Ref<T>();
 }
 void PreEffecrObj(std::string_view poolName, int preCount);
 // Returns an effect or a piece to the pool it came from, on the board it stands on, and ends its tweens.

@@ -21,9 +21,11 @@ public:
     // Adds to the number shown.
     void SetCollectGold(int ID, std::string_view spritename, int amount, MatchManager& match);
 
-    // A goal piece, or a bonus coin, has arrived.
+    // A goal piece, or a coin, has arrived.
     void SetAniCollectNumber();
     void SetAniCollectGold();
+    // A goal piece counted where it stood, with no flight.
+    void Count();
 
 private:
     void SetCollectFinishAni();

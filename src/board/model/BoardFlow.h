@@ -37,6 +37,10 @@ public:
     bool CanHelpWindow = false;        // The level's help page is open.
     bool CanChuanSongDaiMove = false;  // A move has been made and the belts have not stepped yet.
     int CurUserType = BoosterSlot::None;
+    bool CanCreateBoard = false;  // The spawners run.
+    int specialIndex = 0;         // The last number given to a piece of several cells.
+    bool isSwap = false;          // The reshuffle booster is playing; its panel stays open.
+    bool isSkipFinish = false;    // The player skipped the bonus of a won level.
 
     float WaitCheckTime = 0;     // Seconds since the board last changed.
     bool checkGameOver = false;  // The end test has concluded in this steady phase.

@@ -12,7 +12,7 @@ PieceRef::PieceRef(MatchItem* piece) {
 
 MatchItem* PieceRef::Get() const {
     MatchItem* piece = piece_.Get();
-    return piece && piece->life_ == life_ ? piece : nullptr;
+    return piece && piece->life_ == life_ && !piece->recycled_ ? piece : nullptr;
 }
 
 MatchItem* PieceRef::operator->() const {

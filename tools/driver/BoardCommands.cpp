@@ -1,0 +1,256 @@
+// The commands that play the match board: open a level, look at its cells, swap, tap, wait for calm, play it out.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "board/ItemIds.h"
+#include "board/MatchManager.h"
+#include "board/goals/GoalTracker.h"
+#include "board/goals/MoveBudget.h"
+#include "board/model/BoardStage.h"
+#include "board/piece/MatchItem.h"
+#include "board/play/BoardSweep.h"
+#include "board/play/HintPresenter.h"
+#include "board/play/LevelOutcome.h"
+#include "board/play/SwapController.h"
+#include "core/Global.h"
+#include "core/ui/Canvas.h"
+#include "core/ui/SceneUtils.h"
+#include "data/levels/GMatchItemData.h"
+#include "data/levels/GameMatchLevel.h"
+#include "engine/base/Faults.h"
+#include "engine/base/Strings.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/DriverCommand.h"
+#include "tools/driver/SceneQueries.h"
+
+namespace Tolva {
+namespace {
+
+constexpr float TablesSeconds = 60;
+constexpr float ReadySeconds = 30;
+constexpr float CalmSeconds = 60;
+constexpr int AutoplayMoves = 400;
+
+Ref<MatchManager> OpenBoard() {
+    const Ref<MatchManager> board = FindOpen<MatchManager>();
+    Require(board, "No board is open: use level first");
+    return board;
+}
+
+bool IsDecided(const MatchManager& board) {
+    const LevelOutcome& outcome = board.Outcome();
+    return outcome.Result == LevelResult::Lost || (outcome.Result == LevelResult::Won && outcome.Reported());
+}
+
+// Steady, with nothing left to place, and waiting for the player.
+bool IsCalm(MatchManager& board) {
+    const BoardFlow& flow = board.Flow;
+    return flow.IsRunning() && !flow.HasBombsToPlace() && !flow.isSwap && flow.AwaitsPlayer() &&
+           flow.WaitCheckTime >= BoardSweep::SteadySeconds && board.Sweep().CheckBoardSteady();
+}
+
+// Calm for two frames in a row: the tests of a steady board have had a frame of their own.
+void Settle(Driver& driver) {
+    int calmFrames = 0;
+    const bool calm = driver.RunUntil(
+        [&calmFrames] {
+            const Ref<MatchManager> board = FindOpen<MatchManager>();
+            if (!board || IsDecided(*board)) return true;
+            calmFrames = IsCalm(*board) ? calmFrames + 1 : 0;
+            return calmFrames >= 2;
+        },
+        CalmSeconds);
+    Require(calm, "The board stayed unsteady for {} s", CalmSeconds);
+}
+
+Vec2 CellOnWindow(MatchManager& board, Cell cell) {
+    return WorldToWindow(board.Stage().WorldPosition(cell));
+}
+
+MatchData LoadLevel(const std::string& name, RowPtr<GameMatchLevel>& row) {
+    if (name.ends_with(".json")) {
+        std::ifstream file(name);
+        Require(file.good(), "Cannot read {}", name);
+        std::stringstream text;
+        text << file.rdbuf();
+        return Global::GetMatchLevelData(text.str());
+    }
+    const int level = ParseInt(name);
+    row = Global::GetGameMatchLevelData(static_cast<int>(EnterUIMatchType::Plot), level);
+    Require(row && !row->LevelName.empty(), "There is no story level {}", level);
+    std::optional<MatchData> data = Global::LoadMatchData(row->LevelName.front());
+    Require(data.has_value(), "The level file {} is missing", row->LevelName.front());
+    data->Level = level;
+    return *data;
+}
+
+Json Level(Driver& driver, const Arguments& arguments) {
+    const bool loaded = driver.RunUntil([] { return !Global::GetAllGMatchItemData().empty(); }, TablesSeconds);
+    Require(loaded, "The tables did not load");
+    if (const Ref<MatchManager> open = FindOpen<MatchManager>()) {
+        open->Destroy();
+        open->DestroyNode();
+        driver.RunFrame();
+    }
+    RowPtr<GameMatchLevel> row;
+    MatchData data = LoadLevel(arguments.Word(0), row);
+    const Ref<MatchManager> board = SceneUtils::NEW<MatchManager>();
+    Require(board, "The board has no template");
+    // Over whatever screen is up, as the game screen would put it.
+    const Ref<Canvas> zone = Global::GameUIRoot ? Global::GameUIRoot->GetComponent<Canvas>() : nullptr;
+    if (zone) {
+        zone->Children().Add(board);
+    } else {
+        Global::Stage->Children().Add(board);
+    }
+    board->PlaysIntro = false;
+    board->InitBoardMatchData(EnterUIMatchType::Plot, std::move(data), row, {});
+    const bool ready = driver.RunUntil([board] { return !board || IsCalm(*board) || IsDecided(*board); }, ReadySeconds);
+    Require(ready && board, "The board did not get ready for input");
+    return {};
+}
+
+Json Rows(BoardStage& stage, const std::function<int(Cell)>& value) {
+    Json rows = Json::Array();
+    for (int y = 0; y < stage.Rows(); ++y) {
+        Json row = Json::Array();
+        for (int x = 0; x < stage.Columns(); ++x) row.Add(value({x, y}));
+        rows.Add(row);
+    }
+    return rows;
+}
+
+int IdOf(const MatchItem* piece) {
+    return piece && piece->Type != MatchType::EMPTY ? piece->MatchID : 0;
+}
+
+std::string_view ResultName(LevelResult result) {
+    switch (result) {
+    case LevelResult::Won: return "won";
+    case LevelResult::Lost: return "lost";
+    default: return "playing";
+    }
+}
+
+Json Board(Driver&, const Arguments&) {
+    const Ref<MatchManager> board = OpenBoard();
+    BoardStage& stage = board->Stage();
+    Json goals = Json::Object();
+    for (const auto& [id, left] : board->Goals().ColID) goals.Set(std::to_string(id), left);
+    const MoveBudget& moves = board->Moves();
+    return Json::Object({
+        {"main", Rows(stage, [&](Cell cell) { return IdOf(stage.ItemAll[cell]); })},
+        {"top", Rows(stage, [&](Cell cell) { return IdOf(stage.TopItemAll[cell]); })},
+        {"bottom", Rows(stage, [&](Cell cell) { return IdOf(stage.BomItem1All[cell]); })},
+        {"hp", Rows(stage,
+                    [&](Cell cell) {
+                        const MatchItem* piece = stage.ItemAll[cell];
+                        return piece && piece->Type != MatchType::EMPTY ? piece->Hp : 0;
+                    })},
+        {"moves", moves.LevelType == LevelMode::Time ? moves.curtimesteps : moves.CurSteps()},
+        {"goals", goals},
+        {"result", std::string(ResultName(board->Outcome().Result))},
+    });
+}
+
+void Swap(Driver& driver, Cell from, Cell to) {
+    const Ref<MatchManager> board = OpenBoard();
+    Require(board->Stage().Contains(from) && board->Stage().Contains(to), "A cell is off the board");
+    driver.Drag(CellOnWindow(*board, from), CellOnWindow(*board, to));
+    Settle(driver);
+}
+
+void Poke(Driver& driver, Cell cell) {
+    const Ref<MatchManager> board = OpenBoard();
+    Require(board->Stage().Contains(cell), "The cell is off the board");
+    driver.Click(CellOnWindow(*board, cell));
+    Settle(driver);
+}
+
+struct Plan {
+    int score = -1;
+    Cell from, to;
+    bool tap = false;
+};
+
+// The best move for the goals: bombs first, then the biggest shape, then the most goal pieces.
+Plan ChooseMove(MatchManager& board) {
+    BoardStage& stage = board.Stage();
+    const OrderedMap<int, int>& goals = board.Goals().ColID;
+    Plan best;
+    for (const Cell cell : stage.Cells()) {
+        MatchItem* piece = stage.ItemAll[cell];
+        if (!piece || stage.TopItemAll[cell] || piece->GetStableState() != MatchState::SteadyState) continue;
+        if (piece->Type == MatchType::BOMB) {
+            for (const Cell step : Step::All) {
+                const MatchItem* partner = stage.ItemAll[cell + step];
+                if (partner && partner->Type == MatchType::BOMB && !stage.TopItemAll[cell + step] &&
+                    partner->GetStableState() == MatchState::SteadyState && best.score < 1000) {
+                    best = {1000, cell, cell + step, false};
+                }
+            }
+            if (best.score < 900) best = {900, cell, cell, true};
+            continue;
+        }
+        if (!piece->CanMove() || !piece->CanThreeDestory()) continue;
+        for (const AIMatchList& candidate : board.Hints().CheckTipsMatchItem(*piece)) {
+            const MatchItem* partner = stage.ItemAll[cell + StepOf(candidate.Dir)];
+            if (!partner || partner->GetStableState() != MatchState::SteadyState) continue;
+            int score = static_cast<int>(candidate.ShapType) * 10;
+            for (const Cell member : candidate.List) {
+                const MatchItem* matched = stage.ItemAll[member];
+                if (matched && matched->Data && goals.contains(matched->Data->CollectID)) score += 5;
+            }
+            score += cell.y;  // Lower moves shake more loose.
+            if (score > best.score) best = {score, cell, cell + StepOf(candidate.Dir), false};
+        }
+    }
+    return best;
+}
+
+Json Autoplay(Driver& driver, const Arguments& arguments) {
+    Settle(driver);
+    for (int move = 0; move < AutoplayMoves; ++move) {
+        const Ref<MatchManager> board = OpenBoard();
+        if (IsDecided(*board)) break;
+        const Plan plan = ChooseMove(*board);
+        Require(plan.score >= 0, "The board offers no move");
+        if (plan.tap) {
+            Poke(driver, plan.from);
+        } else {
+            Swap(driver, plan.from, plan.to);
+        }
+    }
+    return Board(driver, arguments);
+}
+
+Cell CellArgument(const Arguments& arguments, size_t index) {
+    return {arguments.Int(index), arguments.Int(index + 1)};
+}
+
+const DriverCommand commands[]{
+    {"level", Level},
+    {"board", Board},
+    {"swap",
+     [](Driver& driver, const Arguments& a) {
+         Swap(driver, CellArgument(a, 0), CellArgument(a, 2));
+         return Json();
+     }},
+    {"poke",
+     [](Driver& driver, const Arguments& a) {
+         Poke(driver, CellArgument(a, 0));
+         return Json();
+     }},
+    {"settle",
+     [](Driver& driver, const Arguments&) {
+         Settle(driver);
+         return Json();
+     }},
+    {"autoplay", Autoplay},
+};
+
+}  // namespace
+}  // namespace Tolva
