@@ -100,6 +100,13 @@ TEST_F(TemplateTest, ControlsAreBoundBeforeAwakeAndListsKeepTemplateOrder) {
     EXPECT_FALSE(card->Icon);
     ASSERT_EQ(card->Stars.size(), 3u);
     EXPECT_EQ(card->Stars[2]->text, "c2");
+
+    const Ref<Node> aliased = Make(R"(
+<Node with="Card" Title="Heading">
+  <Tag name="Title" text="not this"/><Tag name="Heading" text="this"/><Tag list="Stars Other"/>
+</Node>)");
+    EXPECT_EQ(aliased->GetComponent<Card>()->Title->text, "this") << "the element can point a control elsewhere";
+    EXPECT_EQ(aliased->GetComponent<Card>()->Stars.size(), 1u);
 }
 
 TEST_F(TemplateTest, AMissingControlNamesTheTemplateAndTheControl) {
