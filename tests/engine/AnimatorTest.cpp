@@ -1,6 +1,7 @@
 // The animator: clips from templates, their events, and what they leave behind.
 #include "engine/anim/Animator.h"
 #include "engine/physics/Trigger.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -189,6 +190,30 @@ TEST_F(AnimatorTest, AutoClipsStartWhenTheNodeIsActivatedAndEventsEndWithTheNode
     blinking->Destroy();
     RunSeconds(0.25f);
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(AnimatorTest, ColourAndSpriteTracksMoveTheWidgetAndRestAfter) {
+    const Ref<Node> star = Make(R"(
+<Node name="Star" with="Listener">
+  <Sprite name="Icon" sprite="CommonAtlas/star" size="100,100"/>
+  <Clip name="Glow" length="1">
+    <Track target="Icon" property="color" keys="0: #FFFFFF; 1: #FF0000" ease="Linear"/>
+    <Track target="Icon" property="sprite" keys="0: CommonAtlas/star; 0.5: CommonAtlas/heart"/>
+    <Track target="Icon" property="size" keys="0: 100; 1: 300" ease="Linear"/>
+  </Clip>
+</Node>)");
+    const Ref<Sprite> icon = star->Get<Sprite>("Icon");
+    star->GetComponent<Animator>()->Play("Glow");
+    RunSeconds(0.25f);
+    EXPECT_NEAR(icon->GetColor().g, 0.75f, 0.01f);
+    EXPECT_EQ(icon->GetSpriteName(), "star");
+    RunSeconds(0.25f);
+    EXPECT_EQ(icon->GetSpriteName(), "heart");
+    EXPECT_NEAR(icon->GetSize().x, 200, 1);
+    star->GetComponent<Animator>()->Stop();
+    EXPECT_EQ(icon->GetColor(), White);
+    EXPECT_EQ(icon->GetSpriteName(), "star");
+    EXPECT_EQ(icon->GetSize(), Vec2(100));
 }
 
 TEST_F(AnimatorTest, SwitchingTracksOffsetsAndTriggerBoxes) {
