@@ -11,7 +11,7 @@
 namespace Tolva {
 namespace {
 
-constexpr int ThreeBoardLevel = 3;
+constexpr int ThreeBoardLevel = 13;
 
 class StagesTest : public BoardFixture {};
 
