@@ -11,7 +11,8 @@
 namespace Tolva {
 namespace {
 
-constexpr int ThreeBoardLevel = 13;
+// A level of an event set, so that it stays out of the story.
+constexpr std::string_view ThreeBoardLevel = "event-two 90";
 
 class StagesTest : public BoardFixture {};
 
