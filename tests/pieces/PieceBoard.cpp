@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "board/BoardEffects.h"
+#include "board/model/BoardStage.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "tools/driver/SceneQueries.h"
 #include "tools/packer/levels/LevelSource.h"
 
 namespace Tolva {
@@ -62,6 +65,25 @@ int PieceBoard::Count(const Json& state, int id) const {
 int PieceBoard::Goal(const Json& state, int id) const {
     const Json* goal = state["goals"].Find(std::to_string(id));
     return goal ? goal->AsInt() : 0;
+}
+
+MatchManager& PieceBoard::Match() const {
+    const Ref<MatchManager> board = FindOpen<MatchManager>();
+    Require(board, "No board is open");
+    return *board;
+}
+
+MatchItem* PieceBoard::Main(Cell cell) const {
+    return Match().Stage().ItemAll[cell];
+}
+
+MatchItem* PieceBoard::Top(Cell cell) const {
+    return Match().Stage().TopItemAll[cell];
+}
+
+void PieceBoard::Hammer(Cell cell) {
+    BoardEffects::SwingHammer(Match(), cell);
+    Do("settle");
 }
 
 }  // namespace Tolva

@@ -3,9 +3,13 @@
 
 #include <string_view>
 
+#include "board/MatchManager.h"
+#include "board/model/Cell.h"
 #include "tests/support/GameTest.h"
 
 namespace Tolva {
+
+class MatchItem;
 
 class PieceBoard : public GameTest {
 protected:
@@ -20,6 +24,13 @@ protected:
     int Count(const Json& state, int id) const;
     // What a goal still needs; 0 once it is met.
     int Goal(const Json& state, int id) const;
+
+    // The open board, and the pieces on its layers.
+    MatchManager& Match() const;
+    MatchItem* Main(Cell cell) const;
+    MatchItem* Top(Cell cell) const;
+    // Swings the hammer at a cell, as the booster bar does once the stock is paid, and waits for the board.
+    void Hammer(Cell cell);
 };
 
 }  // namespace Tolva
