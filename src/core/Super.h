@@ -22,6 +22,7 @@ class UserControl;
 struct SuperData {
     static constexpr int DefaultStoryCameraSize = 5;
 
+    int LiftMax = 0;           // The stamina maximum of a new player.
     int LiftRecoveryTime = 0;  // Seconds for each point of stamina.
 };
 

@@ -25,7 +25,7 @@ constexpr std::string_view Character = R"(
   <Clip name="Idle" loop="true" length="0.5">
     <Track target="Body" property="y" keys="0: 0; 0.25: 10; 0.5: 0"/>
   </Clip>
-  <Clip name="Clear" length="0.5" next="Idle">
+  <Clip name="Clear" length="0.5" next="Idle" frameRate="30">
     <Track target="Body" property="scale" keys="0: 1; 0.5: 2" ease="Linear"/>
     <Track target="Body" property="x" keys="0: 0; 0.5: 100" ease="Linear"/>
     <Event time="0" name="PlayAudio" arg="pop"/>
@@ -112,6 +112,10 @@ TEST_F(AnimatorTest, NormalisedTimeLengthsAndSpeed) {
     EXPECT_EQ(animator->GetClipLength("Clear"), 0.5f);
     EXPECT_EQ(animator->GetClipLength("Hurt"), 1);
     EXPECT_EQ(animator->GetClipLength("Nothing"), 0);
+    EXPECT_EQ(animator->GetClipFrameRate("Clear"), 30);
+    EXPECT_EQ(animator->GetClipFrameRate("Hurt"), 60) << "the default";
+    EXPECT_EQ(animator->GetClipFrameRate("Nothing"), 0);
+    EXPECT_THROW(animator->SetSpeed(std::nanf("")), Fault);
     EXPECT_THAT(animator->GetStates(), testing::ElementsAre("Idle", "Clear", "Hurt"));
 
     Play("Hurt");

@@ -1,5 +1,9 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/LineBreaking.h"
 #include "engine/widgets/TextLayout.h"
+#include "engine/widgets/UIRoot.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -10,6 +14,25 @@ protected:
     Ref<Label> MakeLabel(std::string_view attributes) {
         return Make(fmt::format("<Label {}/>", attributes))->GetComponent<Label>();
     }
+
+    // The colours along a line between two points in UI units, on the drawn frame.
+    std::vector<Color> Along(Vec2 from, Vec2 to) {
+        const std::filesystem::path file = folder_.Path() / "frame.png";
+        Renderer::SaveScreenshot(file);
+        const Bitmap frame = Bitmap::FromImageFile(*Files::TryRead(file));
+        std::vector<Color> colors;
+        for (float t = 0; t <= 1; t += 0.01f) {
+            const Vec2 ui = glm::mix(from, to, t);
+            const Vec2 pixel = Screen::ToWindow(Camera::ForWidgets()->WorldToScreenPoint(ui * UIRoot::Scale));
+            colors.push_back(frame.ColorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+        }
+        return colors;
+    }
+    static int Count(const std::vector<Color>& colors, auto test) {
+        return static_cast<int>(std::ranges::count_if(colors, test));
+    }
+
+    TemporaryFolder folder_;
 };
 
 // The first character of each line.
@@ -99,6 +122,34 @@ TEST_F(LabelTest, SpacingWidensLinesAndParts) {
     EXPECT_NEAR(spaced->GetWidth(), plain->GetWidth() + 30, 0.5f);
     const Ref<Label> lines = MakeLabel(R"(text="a&#10;b" spacing="0,20")");
     EXPECT_NEAR(lines->GetHeight(), MakeLabel(R"(text="a&#10;b")")->GetHeight() + 20, 0.5f);
+}
+
+TEST_F(LabelTest, PivotsAlignTheTextInItsBox) {
+    const Ref<Label> label = MakeLabel(R"(text="Hi" fontSize="80" size="800,200" pivot="Left" pos="-400,0")");
+    const auto lit = [](const Color& c) { return c.r > 0.5f; };
+    EXPECT_GT(Count(Along({-400, 0}, {-250, 0}), lit), 0);
+    EXPECT_EQ(Count(Along({-150, 0}, {400, 0}), lit), 0);
+    label->SetPivot(Pivot::Right);
+    label->GetNode().SetLocalPosition({400, 0});
+    EXPECT_EQ(Count(Along({-400, 0}, {150, 0}), lit), 0);
+    EXPECT_GT(Count(Along({250, 0}, {400, 0}), lit), 0);
+}
+
+TEST_F(LabelTest, OutlinesShadowsAndGradientsAreDrawn) {
+    MakeLabel(R"(text="I" fontSize="300" outline="14" outlineColor="#ff0000" shadow="0,-40" shadowColor="#0000ff"
+                 gradient="#ffff00,#ff8000")");
+    const std::vector<Color> across = Along({-150, 0}, {150, 0});
+    EXPECT_GT(Count(across, [](const Color& c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; }), 0) << "outline";
+    const std::vector<Color> down = Along({0, 140}, {0, -200});
+    EXPECT_GT(Count(down, [](const Color& c) { return c.b > 0.8f && c.r < 0.2f; }), 0) << "shadow below";
+    // The gradient runs from yellow at the top of the line to orange at its bottom.
+    const auto fill = [](const Color& c) { return c.r > 0.9f && c.g > 0.3f && c.b < 0.2f; };
+    std::vector<float> greens;
+    for (const Color& c : down) {
+        if (fill(c)) greens.push_back(c.g);
+    }
+    ASSERT_GT(greens.size(), 10u);
+    EXPECT_GT(greens.front(), greens.back() + 0.2f);
 }
 
 TEST_F(LabelTest, MissingGlyphsComeFromTheFallbackFacesOrAreReported) {

@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/Package.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
-#include "tests/support/CleanRunTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace Tolva {
 namespace {
@@ -138,6 +140,32 @@ TEST_F(PreferencesTest, AFailedFlushIsOneFaultAndKeepsTheChangesForTheNextTry) {
     Preferences::Open(data.Path());
     EXPECT_EQ(Preferences::GetInt("Kept"), 2);
     Faults::Reset();
+}
+
+class PreferencesInPlayTest : public EngineTest {
+protected:
+    static std::string OnDisk(const std::string& key) {
+        Database reader(Package::DataFolder() / "preferences.db");
+        const std::optional<SqlRow> row = reader.QueryOne("SELECT value FROM preferences WHERE key = ?", {key});
+        return row ? row->Text(0) : "(none)";
+    }
+};
+
+TEST_F(PreferencesInPlayTest, AWriteIsOnDiskByTheEndOfItsFrame) {
+    struct Saver : Component {
+        void Update() override { Preferences::SetString("AccountData", "written in Update"); }
+    };
+    const Ref<Saver> saver = Node::Create("Saver")->AddComponent<Saver>();
+    Preferences::SetString("Settings", "written between frames");
+    EXPECT_EQ(OnDisk("Settings"), "(none)");
+    RunFrames();
+    EXPECT_EQ(OnDisk("AccountData"), "written in Update");
+    EXPECT_EQ(OnDisk("Settings"), "written between frames");
+
+    saver->SetEnabled(false);
+    Preferences::SetString("Settings", "before going to the background");
+    GetEngine().SetPaused(true);
+    EXPECT_EQ(OnDisk("Settings"), "before going to the background");
 }
 
 }  // namespace

@@ -155,9 +155,14 @@ TEST_F(WindowTest, TheShowcaseAnswersARealMouseInARealWindow) {
     ASSERT_FALSE(display.Name().empty()) << Files::TryRead(folder_.Path() / "xvfb.txt").value_or("");
     const std::filesystem::path shots = BuildFolder() / "shots";
     std::filesystem::create_directories(shots);
-    const Finished run = RunChildTest(
-        "AnswerTheMouse", {"SDL_VIDEODRIVER=x11", "DISPLAY=" + display.Name(), "TOLVA_SHOTS=" + shots.string()},
-        folder_.Path());
+    // The desktop's message bus, which SDL opens for input methods, keeps a buffer to the end of the process.
+    const std::filesystem::path suppressions = folder_.Path() / "leaks.txt";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    const Finished run =
+        RunChildTest("AnswerTheMouse",
+                     {"SDL_VIDEODRIVER=x11", "DISPLAY=" + display.Name(), "TOLVA_SHOTS=" + shots.string(),
+                      "LSAN_OPTIONS=suppressions=" + suppressions.string()},
+                     folder_.Path());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <iostream>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -89,6 +92,28 @@ TEST_F(HttpClientTest, PeerThatNeverAcceptsTimesOutConnecting) {
     ASSERT_TRUE(Ended());
     EXPECT_EQ(results[0].state, HttpState::ConnectionTimedOut);
     for (const int socket : queued) ::close(socket);
+}
+
+TEST_F(HttpClientTest, WaitingRequestsNeverStallAFrame) {
+    const RawHttpPeer silent([](const std::string&) { return ""s; });
+    const RawHttpPeer slowBody(
+        [](const std::string&) { return RawHttpPeer::Response(200, std::string(256 << 10, 'b')); });
+    for (int i = 0; i < 10; ++i) {
+        Send({.url = silent.Url() + "/", .totalTimeout = 1});
+        Send({.url = slowBody.Url() + "/"});
+    }
+    using Wall = std::chrono::steady_clock;
+    auto slowest = Wall::duration::zero();
+    for (const auto end = Wall::now() + std::chrono::seconds(10); results.size() < 20 && Wall::now() < end;) {
+        Http::WaitForActivity(1);
+        const auto start = Wall::now();
+        RunFrames();
+        slowest = std::max(slowest, Wall::now() - start);
+    }
+    ASSERT_EQ(results.size(), 20u);
+    std::cout << "slowest frame with 20 requests under way: "
+              << std::chrono::duration<double, std::milli>(slowest).count() << " ms\n";
+    EXPECT_LT(slowest, std::chrono::milliseconds(50)) << "the slowest frame";
 }
 
 TEST_F(HttpClientTest, AbortCompletesAtOnceAndOnlyOnce) {

@@ -33,13 +33,6 @@ NetTest::~NetTest() {
     engine_.reset();
 }
 
-void NetTest::TearDown() {
-    const bool tipsOnly = std::ranges::all_of(
-        faultLines, [](const std::string& line) { return line.find("FlyTipsWindow") != std::string::npos; });
-    if (Faults::Count() == static_cast<int>(faultLines.size()) && tipsOnly) Faults::Reset();
-    CleanRunTest::TearDown();
-}
-
 void NetTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) engine_->RunFrame();
 }

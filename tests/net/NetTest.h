@@ -18,7 +18,6 @@ class NetTest : public CleanRunTest {
 protected:
     NetTest();
     ~NetTest() override;
-    void TearDown() override;
 
     void RunFrames(int count = 1);
     // Runs frames until `done` holds, for at most that many seconds of real time. False when it never held.
@@ -28,9 +27,7 @@ protected:
 
     // Log lines that hold `part`.
     int CountLines(std::string_view part) const;
-    // Floating tips, shown or attempted: until the widget layer is complete a tip window cannot be made, and its
-    // fault is forgiven at the end of the test.
-    int CountTips() const { return CountLines("漂浮Tips:") + CountLines(UnmadeTip); }
+    int CountTips() const { return CountLines("漂浮Tips:"); }
 
     const std::filesystem::path& DataFolder() const { return data_.Path(); }
 
@@ -38,8 +35,6 @@ protected:
     std::vector<std::string> faultLines;
 
 private:
-    static constexpr std::string_view UnmadeTip = "FlyTipsWindow has no template";
-
     TemporaryFolder data_;
     std::optional<Engine> engine_;
 };

@@ -1,6 +1,13 @@
 #include "core/text/Languages.h"
+#include "data/events/EventTables.h"
+#include "data/levels/GameMatchLevel.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/Cards.h"
+#include "data/tables/ExpeditionTables.h"
+#include "data/tables/Goods.h"
+#include "data/tables/Shop.h"
 #include "data/tables/StartupTables.h"
+#include "data/tables/SystemParams.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
@@ -18,14 +25,14 @@ namespace fs = std::filesystem;
 // of the edition from the bundle that comes out.
 class ContentChangesTest : public DataTest {
 protected:
-    void PackAndLoad(const std::function<void(const fs::path& content)>& change) {
+    void PackAndLoad(const std::function<void(const fs::path& content)>& change = {}) {
         const TemporaryFolder folder;
         const fs::path content = folder.Path() / "content";
         fs::create_directories(content);
         for (const std::string part : {"tables", "texts", "levels"}) {
             fs::copy(SourceFolder() / "content" / part, content / part, fs::copy_options::recursive);
         }
-        change(content);
+        if (change) change(content);
         PackContext context(
             {.content = content, .out = folder.Path() / "out", .cache = BuildFolder() / "content-cache"});
         SourceTables tables = ReadSourceTables(context);
@@ -36,13 +43,15 @@ protected:
         ASSERT_THAT(context.Errors(), testing::IsEmpty());
 
         const std::string file = context.OutputFile("en", "Files/ResFormal/ResourcesAB_android.ab").string();
-        const Bundle bundle = Bundle::FromBytes(Bundle::Scramble(Files::Read(file), DefaultBundleKey), file);
+        bundle = Bundle::FromBytes(Bundle::Scramble(Files::Read(file), DefaultBundleKey), file);
         for (const StartupTable& table : StartupTables()) {
             const std::string* text = bundle.Find(std::string(table.name) + ".json");
             ASSERT_TRUE(text) << table.name;
             table.load(*text);
         }
     }
+
+    Bundle bundle;
 
     static void Edit(const fs::path& file, std::string_view from, std::string_view to) {
         const std::string text = Files::Read(file);
@@ -68,6 +77,44 @@ TEST_F(ContentChangesTest, ATextsWordingSizeAndGradientComeFromItsRow) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->FontSize, 52);
     EXPECT_EQ(row->FontColor, "FF0000,0000FF");
+}
+
+TEST_F(ContentChangesTest, EveryShippedTableReads) {
+    PackAndLoad();
+    const auto text = [&](std::string_view name) {
+        const std::string* found = bundle.Find(std::string(name) + ".json");
+        return found ? *found : throw Fault(std::string(name) + " is not in the bundle");
+    };
+    EXPECT_FALSE(BattlePassData::GetData(text("BattlePassData")).empty());
+    EXPECT_FALSE(ActivityEnterLevelData::GetData(text("ActivityEnterLevelOne")).empty());
+    EXPECT_FALSE(ActivityEnterLevelData::GetData(text("ActivityEnterLevelTwo")).empty());
+    EXPECT_FALSE(ActivityCollectMissionData::GetData(text("ActivityCollectMission")).empty());
+    EXPECT_FALSE(DailyMissionData::GetData(text("DailyMissionData")).empty());
+    const auto maps = MapData::GetData(text("MapData"));
+    const auto photos = PhotoData::GetData(text("PhotoData"));
+    const auto pictures = PictData::GetData(text("PictData"));
+    for (const auto map : maps) {
+        for (const int photo : ParseInts(map->PicList)) EXPECT_TRUE(photos.Find(photo)) << photo;
+    }
+    EXPECT_FALSE(pictures.empty());
+
+    // What the rules take for granted of the shipped tables.
+    const int recovery = Global::GetSystemParamsInt("LiftRecoveryTime");
+    EXPECT_TRUE(recovery >= 1 && recovery <= 3599) << recovery;
+    EXPECT_EQ(Global::GetSystemParamsInt("InitLevel"), 1);
+    const auto storyLevels = Global::GameMatchLevelDataDict.Where(
+        [](const GameMatchLevel& level) { return level.LevelType == static_cast<int>(EnterUIMatchType::Plot); });
+    EXPECT_EQ(Global::GetSystemParamsInt("InitMaxLevel"), std::ssize(storyLevels));
+    EXPECT_EQ(Global::GetGoodsDataVO(GoodsId::Gold)->Type, GoodsType::Gold);
+    for (const int booster : {900001, 900002, 900003, 910008, 900004, 900005, 900006, 900007}) {
+        const auto offer = Global::GetShopDataVO(booster);
+        ASSERT_TRUE(offer) << booster;
+        EXPECT_EQ(offer->MoneyType, ShopMoney::Gold);
+        EXPECT_LE(offer->IsShow, 1);
+    }
+    for (const auto card : Global::GetAllCardDataList()) EXPECT_TRUE(Global::GetGoodsCardDataVO(card->ID)) << card->ID;
+    EXPECT_EQ(Global::GetCardDataVO(1)->GetLevel, 0);
+    EXPECT_FALSE(Global::GetAllGuildHeadIconData().empty());
 }
 
 }  // namespace

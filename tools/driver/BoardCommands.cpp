@@ -52,11 +52,15 @@ bool IsCalm(MatchManager& board) {
            flow.WaitCheckTime >= BoardSweep::SteadySeconds && board.Sweep().CheckBoardSteady();
 }
 
+// Calm for two frames in a row: the tests of a steady board have had a frame of their own.
 void Settle(Driver& driver) {
+    int calmFrames = 0;
     const bool calm = driver.RunUntil(
-        [] {
+        [&calmFrames] {
             const Ref<MatchManager> board = FindOpen<MatchManager>();
-            return !board || IsDecided(*board) || IsCalm(*board);
+            if (!board || IsDecided(*board)) return true;
+            calmFrames = IsCalm(*board) ? calmFrames + 1 : 0;
+            return calmFrames >= 2;
         },
         CalmSeconds);
     Require(calm, "The board stayed unsteady for {} s", CalmSeconds);

@@ -17,6 +17,7 @@
 #include "core/ui/SceneUtils.h"
 #include "core/ui/UserControl.h"
 #include "data/settings/WordFilter.h"
+#include "data/storage/Uploads.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Faults.h"
 #include "engine/device/Device.h"
@@ -152,6 +153,8 @@ void MainGame::PlayTapEffect() {
 
 void MainGame::OnApplicationQuit() {
     if (Global::tcpClient) Global::tcpClient->Shutdown("正常销毁客户端连接");
+    // The newest cloud copy and summary may still be on their way.
+    Uploads::Drain();
 }
 
 }  // namespace Tolva

@@ -73,7 +73,7 @@ void ShowDeletedAccountNotice() {
 
 void OnTitleEvent(const DPSelectedItemEventArgs& args) {
     switch (args.As<TitleEvent>()) {
-    case TitleEvent::Consent: break;
+    case TitleEvent::Consent: ShowCheckYSWindow(); break;
     case TitleEvent::Contact:
         OpenSuperBoxMessageWindow(ContactTitle, ContactBody, BoxLayout::CancelAndOk, ContactClose,
                                   CloseSuperBoxMessageWindow, ContactOk, CloseSuperBoxMessageWindow);

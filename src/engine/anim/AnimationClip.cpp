@@ -90,6 +90,8 @@ AnimationClip AnimationClip::Read(const Element& element) {
     attributes.Read("name", clip.name);
     attributes.Read("next", clip.next);
     attributes.Read("layer", clip.layer);
+    attributes.Read("frameRate", clip.frameRate);
+    if (!(clip.frameRate > 0)) attributes.Reject("frameRate", "more than 0");
     attributes.Read("loop", clip.loop);
     attributes.Read("auto", clip.autoPlay);
     if (clip.layer < 0 || clip.layer > MaxLayer) attributes.Reject("layer", "from 0 to 15");
@@ -104,7 +106,7 @@ AnimationClip AnimationClip::Read(const Element& element) {
         }
     }
     attributes.Read("length", clip.length);
-    if (clip.length < 0) attributes.Reject("length", "0 or more");
+    if (!(clip.length >= 0)) attributes.Reject("length", "0 or more");
     for (AnimationEvent& event : clip.events) event.time = std::min(event.time, clip.length);
     std::ranges::stable_sort(clip.events, {}, &AnimationEvent::time);
     return clip;

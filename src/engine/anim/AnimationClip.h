@@ -45,6 +45,7 @@ struct AnimationClip {
     std::string next;
     std::string origin;  // For messages.
     float length = 0;
+    float frameRate = 60;  // Keys a second, for those who count a clip in frames.
     int layer = 0;
     bool loop = false;
     bool autoPlay = false;

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Pose.h"
 #include "engine/base/Faults.h"
@@ -27,6 +28,7 @@ Animator::~Animator() = default;
 
 void Animator::Configure(const Attributes& attributes) {
     attributes.Read("speed", speed_);
+    if (std::isnan(speed_)) attributes.Reject("speed", "a number");
     if (GetNode().description) clips_ = GetNode().description->clips;
     pose_ = std::make_unique<Pose>(GetNode());
     for (const auto& clip : clips_) layers_.resize(std::max<size_t>(layers_.size(), clip->layer + 1));
@@ -51,6 +53,8 @@ void Animator::CrossFade(std::string_view state, float seconds) {
 }
 
 void Animator::Begin(std::string_view state, float normalizedTime, float fadeLength) {
+    Require(!std::isnan(normalizedTime) && !std::isnan(fadeLength), "{}: play {} at a time that is a number",
+            GetNode().GetPath(), state);
     const AnimationClip* clip = FindClip(state);
     if (!clip) return Faults::ReportMissing("clip", fmt::format("{} of {}", state, GetNode().GetName()));
 
@@ -88,6 +92,16 @@ std::vector<std::string> Animator::GetStates() const {
 float Animator::GetClipLength(std::string_view state) const {
     const AnimationClip* clip = FindClip(state);
     return clip ? clip->length : 0;
+}
+
+float Animator::GetClipFrameRate(std::string_view state) const {
+    const AnimationClip* clip = FindClip(state);
+    return clip ? clip->frameRate : 0;
+}
+
+void Animator::SetSpeed(float speed) {
+    Require(!std::isnan(speed), "an animator's speed must be a number");
+    speed_ = speed;
 }
 
 std::string_view Animator::GetCurrentState(int layer) const {

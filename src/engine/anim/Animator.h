@@ -40,6 +40,7 @@ public:
     std::vector<std::string> GetStates() const;
     // 0 for an unknown state.
     float GetClipLength(std::string_view state) const;
+    float GetClipFrameRate(std::string_view state) const;
     // The clip played last, also after its end; empty when there is none.
     std::string_view GetCurrentState(int layer = 0) const;
     // 1 at the clip's end; a looping clip counts on beyond it.
@@ -47,7 +48,7 @@ public:
 
     // 0 or less holds the pose.
     float GetSpeed() const { return speed_; }
-    void SetSpeed(float speed) { speed_ = speed; }
+    void SetSpeed(float speed);
 
     // Offered the events that no component takes. An event that nothing takes is a fault.
     static void SetFallbackHandler(std::function<bool(const AnimationEvent&)> handler);

@@ -1,6 +1,7 @@
 #include "engine/anim/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/TweenState.h"
 #include "engine/base/Faults.h"
@@ -13,6 +14,7 @@ Tween Tween::SetEase(Ease ease) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
+    Require(std::isfinite(seconds), "a tween's delay must be a number");
     if (const auto state = state_.lock()) state->delay = std::max(seconds, 0.0f);
     return *this;
 }
@@ -57,6 +59,7 @@ Tween Tween::Insert(float at, const Tween& step) const {
     const auto sequence = state_.lock();
     const auto tween = step.state_.lock();
     if (!sequence || !tween) return *this;
+    Require(std::isfinite(at), "a step of a sequence must start at a number");
     Require(tween->loops > 0 && tween != sequence, "a step of a sequence must come to an end");
     tween->nested = true;
     sequence->steps.push_back({at, tween});

@@ -1,6 +1,7 @@
 #include "engine/anim/TweenState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/base/CallCopy.h"
@@ -18,6 +19,7 @@ std::vector<std::shared_ptr<TweenState>> tweens;
 }  // namespace
 
 std::shared_ptr<TweenState> TweenState::Launch(Ref<Object> owner, float duration) {
+    Require(std::isfinite(duration), "a tween's length must be a number; loop it to run for ever");
     const auto tween = tweens.emplace_back(std::make_shared<TweenState>());
     tween->owner = owner;
     tween->duration = std::max(duration, 0.0f);

@@ -1,7 +1,9 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/base/Faults.h"
 #include "engine/base/Shutdown.h"
 
 namespace Tolva::Time {
@@ -31,6 +33,7 @@ float GetScale() {
     return timeScale;
 }
 void SetScale(float scale) {
+    Require(!std::isnan(scale), "the time scale must be a number");
     timeScale = std::max(scale, 0.0f);
 }
 

@@ -15,6 +15,10 @@ namespace Tolva {
 
 TOLVA_COMPONENT(ActivityMnager);
 
+Ref<ActivityMnager> ActivityMnager::Current() {
+    return Super::ActivityManager.As<ActivityMnager>();
+}
+
 void ActivityMnager::InitializeComponent() {
     RefreshActivityData();
 }

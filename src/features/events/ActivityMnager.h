@@ -18,6 +18,9 @@ struct HttpResult;
 
 class ActivityMnager : public UserControl, public ActivityHooks {
 public:
+    // The manager in service, Super::ActivityManager; empty outside the game screen.
+    static Ref<ActivityMnager> Current();
+
     void Update() override;
 
     // One poll of every event; runs at creation and once a second.

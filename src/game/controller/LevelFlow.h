@@ -32,6 +32,9 @@ public:
     // What follows the count-up of an award: a hint at something new, or else the next level when it was asked for.
     void OnAwardEnd();
 
+    // A free booster's buff, drawn into its slot of the level-start window while that is open.
+    void ShowBoosterBuff(int buffId, int secondsLeft);
+
     void RefreshWindows() override;
 
     EnterUIMatchType UIMatchType = EnterUIMatchType::NONE;

@@ -3,7 +3,6 @@
 namespace Tolva {
 
 // PENDING(account): fill in this router.
-void ProfileRouter::OpenNewChangerNameWindow() {}
 void ProfileRouter::OpenPlayerInfoWindow() {}
 void ProfileRouter::RefreshRoleData() {}
 

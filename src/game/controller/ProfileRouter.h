@@ -5,6 +5,8 @@
 
 namespace Tolva {
 
+class NewChangerNameWindow;
+
 class ProfileRouter final : public Router {
 public:
     using Router::Router;
@@ -13,6 +15,9 @@ public:
     void OpenPlayerInfoWindow();
     // Redraws the player-info window, when it is open.
     void RefreshRoleData();
+
+private:
+    WindowSlot<NewChangerNameWindow> newchangernamewindow{*this};
 };
 
 }  // namespace Tolva

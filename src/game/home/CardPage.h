@@ -1,6 +1,8 @@
 // The home screen's card page, which also keeps the character that the main view shows.
 #pragma once
 
+#include "core/tables/RowPtr.h"
+#include "data/tables/Cards.h"
 #include "game/home/HomePage.h"
 
 namespace Tolva {
@@ -12,6 +14,9 @@ public:
     void SelectCardWindow(int cardId);
     // For the main view: goes back to the partner when another card is being viewed, and restarts the idle motion.
     void ShowPartner();
+
+    RowPtr<CardDataVO> cd;  // The card whose character is shown.
+    int CurCardid = 0;      // The card being viewed.
 };
 
 }  // namespace Tolva

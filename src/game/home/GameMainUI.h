@@ -9,6 +9,7 @@ namespace Tolva {
 
 class CardPage;
 class GuildTab;
+class Live2DAniManager;
 class MainTitleUI;
 class MainView;
 class RankTab;
@@ -31,6 +32,8 @@ public:
 
     // Does nothing while the main view is up.
     void SelectMainWindow();
+    // 0 is the partner.
+    void SelectCardWindow(int cardId);
     void SelectCardLuckWindow();
     void SelectGuildLuckWindow();
     void SelectShopWindow();
@@ -43,6 +46,10 @@ public:
     void RefreshHeadFrame();
     // Rebuilds the event icons; `isMove` slides them in.
     void RefreshActivityObj(bool isMove);
+    void InitLive2D();
+    // The guides that follow a clear: to the card tab, and to the expedition.
+    void ShowNewCardHint();
+    void ShowExpeditionHint();
 
     GameMainType CurUIType = GameMainType::None;
     // Empty while another bar is on screen.
@@ -56,13 +63,15 @@ public:
     Control<Node> LowerPanel{this, "LowerPanel"};
     // Holds the character view that the main view and the card page share.
     Control<Node> Character{this, "Character"};
+    Control<Live2DAniManager> ModelAni{this, "ModelAni"};
 
 private:
     void InitializeComponent() override;
     void OnEnable() override;
-    void OnTab(GameMainType tab);
 
     Control<TabBar> tabBar_{this};
+    Control<Node> TitleUpPlayer{this, "TitleUpPlayer"};
+    Control<Node> TextureBgObj{this, "TextureBgObj"};
     Control<UIMoveItem> CardLuckObj{this, "CardLuckObj"};
     Control<UIMoveItem> GuildLuckObj{this, "GuildLuckObj"};
 };

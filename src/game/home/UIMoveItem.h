@@ -1,10 +1,4 @@
-// Part of the home screen; its behaviour arrives with the home screen's windows.
+// The home screen's sliding panels are the common slide item.
 #pragma once
 
-#include "engine/scene/Component.h"
-
-namespace Tolva {
-
-class UIMoveItem : public Component {};
-
-}  // namespace Tolva
+#include "core/widgets/SlideItems.h"

@@ -19,9 +19,11 @@ public:
     enum ConnectResult { ConnectSucceeded = 0, ConnectGaveUp = 1, ConnectRefused = 2 };
     // What OnDisconnect is told.
     enum CloseCode {
+        NET_ERROR_UNKNOW_PROTOCOL = 2,  // Kept for peers that speak of it; nothing closes with it.
         NET_ERROR_SEND_EXCEPTION = 1000,
         NET_ERROR_ILLEGAL_PACKAGE = 1001,
         NET_ERROR_ZERO_BYTE = 1002,
+        NET_ERROR_PACKAGE_TIMEOUT = 1003,  // Likewise.
         NET_ERROR_FAIL_TO_CONNECT = 1004,
         NET_ERROR_ON_DESTROY = 1005,
     };

@@ -16,12 +16,16 @@ void PackageHandlerClient::ParsePackage() {
         const int length = bytesToInt(stream, readOffset);
         Require(length > 0, "无效消息包");
         if (readOffset + length > stream.size()) break;
-        JsonMsgPacket packet;
-        packet.SetMsgPacket(stream.substr(readOffset, length));
-        ReceiveMessage(std::move(packet));
+        ReceiveMessage(UnpackMessage(stream, readOffset, length));
         readOffset += length;
     }
     stream.erase(0, readOffset);
+}
+
+JsonMsgPacket PackageHandlerClient::UnpackMessage(std::string_view bytes, size_t offset, size_t length) {
+    JsonMsgPacket packet;
+    packet.SetMsgPacket(std::string(bytes.substr(offset, length)));
+    return packet;
 }
 
 void PackageHandlerClient::Distribute() {

@@ -33,6 +33,10 @@ public:
     void Distribute();
 
     void Clear() { messageQueue.clear(); }
+
+    // The bytes that go on the stream for a packet, and a packet read from bytes of the stream.
+    static const std::string& PackMessage(const JsonMsgPacket& message) { return message.SendBody(); }
+    static JsonMsgPacket UnpackMessage(std::string_view bytes, size_t offset, size_t length);
     void DiscardPartialFrame() { stream.clear(); }
 
     NetWorkTcpEventHandler CallBackTcpFinish;

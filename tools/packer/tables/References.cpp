@@ -155,9 +155,12 @@ private:
     const Json& cells_;
 };
 
+constexpr std::string_view Picture = ".picture";
+
 void CheckGoods(const RowCheck& row) {
     const int type = TryParseInt(row.Text("Type")).value_or(0);
     if (type == 1) row.Rewards("Params");
+    if (type == 200) row.Id("Params", TryParseInt(row.Text("Params")), "PictData", "album picture");
     if (type == CardGoods) row.Id("Params", TryParseInt(row.Text("Params")), "Card", "card");
     if (type == 101) {
         const std::vector<std::string> parts = Split(row.Text("Params"), ',');
@@ -174,6 +177,7 @@ void CheckCard(const RowCheck& row) {
     row.Ids("FavOtherReward", "Goods", "goods", 0);
     row.Ids("RoleXldLabel", "Languages", "text");
     row.Sprite("Icon");
+    row.Resource("YuanZhengSD", "picture", "Texture/Yuanzheng/CardSD/", Picture, row.Text("YuanZhengSD"));
     const size_t steps = Split(row.Text("StoryFavorable"), ',').size();
     for (const std::string_view column : {"StoryID", "StoryTitle"}) {
         if (row.Has("StoryFavorable") && Split(row.Text(column), ',').size() != steps) {
@@ -191,6 +195,36 @@ void CheckItem(const RowCheck& row) {
     row.Resource("AniEffectID", "template", "MatchThree/MatchEffect/", ".xml", row.Text("AniEffectID"),
                  PieceTemplatesPending);
     for (const std::string_view column : {"Icon", "CollectSprite", "Sprites"}) row.Sprite(column);
+}
+
+void CheckPhoto(const RowCheck& row) {
+    row.Ids("GetCard", "Card", "card");
+    const std::string folder = "Texture/Yuanzheng/Photo/" + row.Text("PictPath") + "/";
+    row.Resource("MapBg", "picture", folder, Picture, row.Text("MapBg"));
+    const std::vector<std::string> layers = Split(row.Text("Icon"), ',');
+    for (const std::string& layer : layers) row.Resource("Icon", "picture", folder, Picture, layer);
+    if (Split(row.Text("Point"), ',').size() != 2 * layers.size())
+        row.Malformed("Point", "needs an x and a y for each layer");
+    if (Split(row.Text("Depth"), ',').size() != layers.size()) row.Malformed("Depth", "needs one depth for each layer");
+}
+
+void CheckAlbumPicture(const RowCheck& row) {
+    row.Ids("GetCard", "Card", "card");
+    row.Ids("PictList", "PhotoData", "photo");
+    for (const std::string suffix : {"", "g"}) {
+        row.Resource("Icon", "picture", "Texture/Yuanzheng/PictTitle/", Picture, row.Text("Icon") + suffix);
+    }
+}
+
+void CheckMap(const RowCheck& row) {
+    row.Ids("PicList", "PhotoData", "photo");
+    row.Resource("MapTitleIcon", "picture", "Language/Texture/", Picture, row.Text("MapTitleIcon"));
+    row.Resource("MapBg", "picture", "Texture/MapBg/", Picture, row.Text("MapBg"));
+}
+
+void CheckEventLevels(const RowCheck& row) {
+    row.Rewards("Rewards");
+    row.Ids("HelpID", "HelpWindow", "help page", 0);
 }
 
 void CheckParameters(const RowCheck& row) {
@@ -256,15 +290,11 @@ const std::map<std::string, Check>& Checks() {
              row.Id("Target", TryParseInt(row.Text("Target")), "GMatchItemData", "board item");
              row.Rewards("Reward");
          }},
-        {"ActivityEnterLevelOne", [](const RowCheck& row) { row.Rewards("Rewards"); }},
-        {"ActivityEnterLevelTwo", [](const RowCheck& row) { row.Rewards("Rewards"); }},
-        {"MapData", [](const RowCheck& row) { row.Ids("PicList", "PhotoData", "photo"); }},
-        {"PhotoData", [](const RowCheck& row) { row.Ids("GetCard", "Card", "card"); }},
-        {"PictData",
-         [](const RowCheck& row) {
-             row.Ids("GetCard", "Card", "card");
-             row.Ids("PictList", "PhotoData", "photo");
-         }},
+        {"ActivityEnterLevelOne", CheckEventLevels},
+        {"ActivityEnterLevelTwo", CheckEventLevels},
+        {"MapData", CheckMap},
+        {"PhotoData", CheckPhoto},
+        {"PictData", CheckAlbumPicture},
     };
     return checks;
 }

@@ -1,0 +1,27 @@
+#include "core/widgets/AnimationManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/base/CallCopy.h"
+#include "engine/scene/Time.h"
+
+namespace Tolva {
+
+TOLVA_COMPONENT(AnimationManager);
+
+void AnimationManager::initState(const std::string& state) {
+    if (RunBool) return;
+    animator->CrossFade(state, FadeSeconds * animator->GetClipLength(state));
+    RunTime = Rounds * animator->GetClipLength(state);
+    RunBool = true;
+}
+
+void AnimationManager::Update() {
+    if (!RunBool) return;
+    CurTime += Time::Delta();
+    if (RunTime > CurTime) return;
+    CallCopy(AniChanged, Ref<Object>(this));
+    CurTime = 0;
+    RunBool = false;
+}
+
+}  // namespace Tolva

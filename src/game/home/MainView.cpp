@@ -1,0 +1,286 @@
+#include "game/home/MainView.h"
+
+#include <algorithm>
+
+#include "core/Super.h"
+#include "core/text/Languages.h"
+#include "core/time/Dates.h"
+#include "core/time/GameClock.h"
+#include "core/time/TimeTexts.h"
+#include "data/events/ActivitySystemData.h"
+#include "data/events/EventTables.h"
+#include "data/levels/GMatchItemData.h"
+#include "data/player/RoleData.h"
+#include "data/storage/StorageManager.h"
+#include "data/tables/ExpeditionTables.h"
+#include "data/tables/Goods.h"
+#include "data/tables/SystemParams.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
+#include "engine/templates/Templates.h"
+#include "features/events/ActivityMnager.h"
+#include "game/home/GameMainUI.h"
+#include "game/home/UIMoveItem.h"
+#include "game/titlebar/CurveFlight.h"
+
+namespace Tolva {
+namespace {
+
+struct EventIcon {
+    const char* name;
+    std::optional<HomeEvent> raises;
+};
+
+EventIcon IconOf(int eventId) {
+    switch (eventId) {
+    case ActivityId::BattlePass: return {"ZhanLingBtn", HomeEvent::BattlePass};
+    case ActivityId::DailyMissions: return {"DailyMisBtn", HomeEvent::DailyMissions};
+    case ActivityId::Team: return {"TuanDuiBtn", HomeEvent::TeamEvent};
+    case ActivityId::UpdateNotice: return {"UpdateBtn", HomeEvent::StorePage};
+    default: return {"MonthBtn", std::nullopt};
+    }
+}
+
+std::string TimeToNextMonth() {
+    return Global::GetTimeStr(Global::GetNextMonthFirstData() - Global::GetCurUTCTime());
+}
+
+bool PassHasReward(const ActivityMnager& events) {
+    const auto& pass = events.zhanLingData;
+    if (!pass) return false;
+    const auto row = Global::GetBattlePassData().Find(pass->LastLevel);
+    if (row && row->Level != -1 && pass->Progress >= row->Level) return true;
+    return std::ranges::any_of(pass->lists, [](const auto& item) { return item.comtype == 1 || item.viptype == 1; });
+}
+
+bool DailyHasReward(const ActivityMnager& events) {
+    if (!events.dailyMissionData) return false;
+    const auto& claimed = events.dailyMissionData->GetRewardMission;
+    return std::ranges::any_of(Global::GetdailyMissionDataLists(true), [&](const auto& row) {
+        return events.GetMissionProgress(row->MissionTarID) >= row->MissionTarget &&
+               std::ranges::find(claimed, row->ID) == claimed.end();
+    });
+}
+
+}  // namespace
+
+TOLVA_COMPONENT(MainView);
+
+void MainView::Awake() {
+    RaiseOnClick(GameBtn, HomeEvent::Play);
+    RaiseOnClick(YuanzhengBtn, HomeEvent::Expedition);
+    RaiseOnClick(MenuBtn, HomeEvent::Menu);
+    RaiseOnClick(ActivityCollectBtn, HomeEvent::CollectEvent);
+    YuanzhengMaskBtn->SetOnClick(WhileAlive([this] {
+        Preferences::SetInt("NewYuangZhengControl", 0);
+        NewYuanzhengMaskObj->SetActive(false);
+        Raise(HomeEvent::Expedition);
+    }));
+    NewCardMaskBtn->SetOnClick(WhileAlive([this] {
+        Preferences::SetInt("NewCardControl", 0);
+        NewCardMaskObj->SetActive(false);
+        constexpr int FirstCardToMeet = 2;
+        Home().SelectCardWindow(FirstCardToMeet);
+    }));
+    Live2DBtn->SetOnClick(WhileAlive([this] { Live2DClick = false; }));
+    NewCardMaskObj->SetActive(false);
+    NewYuanzhengMaskObj->SetActive(false);
+}
+
+void MainView::Enter() {
+    RefreshActivityObj(true);
+    GameBtnMove->SetIsShow(true);
+    const auto unlockLevel = TryParseInt(Global::GetSystemParamsData("YZUnLuck"));
+    if (unlockLevel && Player().CurNumber < *unlockLevel) {
+        YuanzhengBtn->SetActive(false);
+    } else {
+        YuanzhengMove->SetIsShow(true);
+        YuanzhengRedObj->SetActive(ExpeditionNeedsLook());
+    }
+}
+
+bool MainView::ExpeditionNeedsLook() const {
+    const YZData expedition = Player().GetYZData();
+    if (expedition.MapID != 0 && Global::GetCurUTCTime() > expedition.EndTime) return true;
+    for (const auto& album : Global::GetPictDataLists()) {
+        for (const std::string& id : Split(album->PictList, ',')) {
+            const auto photo = TryParseInt(id) ? Global::GetPhotoData(*TryParseInt(id)) : nullptr;
+            if (photo && Preferences::GetInt(fmt::format("Photo_{}", photo->ID)) == 1) return true;
+        }
+    }
+    return false;
+}
+
+void MainView::UpdatePlayerState() {
+    if (HasPlayer()) Global::SetFilledText(PlayLabel, 410, std::to_string(Player().CurNumber));
+    Raise(HomeEvent::PlayerStateChanged);
+}
+
+void MainView::ShowNewCardHint() {
+    NewCardMaskObj->SetActive(true);
+}
+
+void MainView::ShowExpeditionHint() {
+    YuanzhengBtn->SetActive(false);
+    NewYuanzhengMaskObj->SetActive(true);
+}
+
+void MainView::Update() {
+    if ((activirtTime += Time::Delta()) >= 1) {
+        activirtTime = 0;
+        if (ZhanLingItem && ActivityMnager::Current() && ActivityMnager::Current()->GetZhanLingState()) {
+            if (const Ref<Label> label = ZhanLingItem->Find("NumberLabel").As<Node>()->GetComponent<Label>()) {
+                label->SetText(TimeToNextMonth());
+            }
+        }
+    }
+    if (!Live2DClick && (Live2DCurTime += Time::Delta()) >= Live2DClickTime) {
+        Live2DCurTime = 0;
+        Live2DClick = true;
+    }
+}
+
+void MainView::AddEventIcon(int eventId, bool right) {
+    const EventIcon icon = IconOf(eventId);
+    const Ref<Node> item = Templates::Instantiate(fmt::format("Prefabs/UI/Prefab/{}", icon.name),
+                                                  right ? RightGrid->GetNode() : LeftGrid->GetNode());
+    (right ? static_cast<std::vector<Ref<Node>>&>(RightItems) : LeftItems).push_back(item);
+    if (const Ref<Button> button = item->GetComponent<Button>(); button && icon.raises) {
+        button->SetOnClick(WhileAlive([this, event = *icon.raises] { Raise(event); }));
+    }
+    const Ref<Node> dot = item->Find("SelectObj");
+    const ActivityMnager* events = ActivityMnager::Current().Get();
+    if (eventId == ActivityId::BattlePass) {
+        ZhanLingItem = item;
+        if (const Ref<Node> number = item->Find("NumberLabel"))
+            number->GetComponent<Label>()->SetText(TimeToNextMonth());
+        if (dot) dot->SetActive(events && PassHasReward(*events));
+    } else if (eventId == ActivityId::DailyMissions) {
+        if (dot) dot->SetActive(events && DailyHasReward(*events));
+    }
+}
+
+void MainView::RefreshActivityObj(bool isMove) {
+    for (const Ref<Node>& item : LeftItems) item->Destroy();
+    LeftItems.clear();
+    for (size_t i = RightItems.size(); i-- > 1;) RightItems[i]->Destroy();
+    RightItems.resize(std::min<size_t>(RightItems.size(), 1));
+    ZhanLingItem = nullptr;
+
+    RowList<ActivitySystemData> open = Global::GetOpenActivityLists();
+    std::ranges::stable_sort(open, {}, [](const auto& row) { return row->SortID; });
+    const bool canUpdate = ActivityMnager::Current() && ActivityMnager::Current()->CanUpdate;
+    for (const auto& row : open) {
+        if (row->LeftRight == -1 || (row->ID == ActivityId::UpdateNotice && !canUpdate)) continue;
+        if (row->LeftRight != 0 && row->LeftRight != 1) return Super::OpenSuperBoxMessageWindow("活动表错误");
+        AddEventIcon(row->ID, row->LeftRight == 1);
+    }
+    LeftGrid->Reposition();
+    RightGrid->Reposition();
+    if (isMove) {
+        for (size_t i = 0; i < LeftItems.size(); ++i) {
+            if (const auto mover = LeftItems[i]->GetComponent<UIMoveItem>()) mover->SetXShow(-300, 0.3f + 0.05f * i);
+        }
+        for (size_t i = 0; i < RightItems.size(); ++i) {
+            if (const auto mover = RightItems[i]->GetComponent<UIMoveItem>()) mover->SetXShow(300, 0.3f + 0.05f * i);
+        }
+    }
+    CheckActivityCollectMission(true);
+}
+
+void MainView::ShowCollectCount(int count, int target) {
+    CollectSlider->SetValue(target > 0 ? static_cast<float>(count) / static_cast<float>(target) : 0);
+    CollectProgressLabel->SetText(fmt::format("{}/{}", count, target));
+}
+
+void MainView::StopCollectSlider() {
+    ietor.Stop();
+}
+
+void MainView::CheckActivityCollectMission(bool end) {
+    ActivityMnager* events = ActivityMnager::Current().Get();
+    if (!events || !events->GetActivityCollectState() ||
+        events->activityCollectData->CurTarget == ActivityCollectData::Finished) {
+        return ActivityCollectObj->SetActive(false);
+    }
+    const ActivityCollectData& collect = *events->activityCollectData;
+    const auto mission = Global::GetActivityCollectMissionData(collect.CurMissionID);
+    if (!mission) {
+        Log::Error("未知ActivityCollectMissionData数据");
+        return ActivityCollectObj->SetActive(false);
+    }
+    ActivityCollectObj->SetActive(true);
+    const auto piece = Global::GetGMatchItemData(mission->Target);
+    if (piece) CollectIcon->SetSpriteName(piece->Icon);
+    CollectIcon->SetLocalPosition({0, piece && piece->Icon == "BmobPlane" ? 16.0f : 0.0f});
+    const std::vector<std::string> reward = Split(mission->Reward, ',');
+    if (reward.size() >= 2) {
+        if (const auto goods = TryParseInt(reward[0]) ? Global::GetGoodsDataVO(*TryParseInt(reward[0])) : nullptr) {
+            CollectRewardSprite->SetSpriteName(goods->Icon);
+        }
+        CollectRewardLabel->SetText("X" + reward[1]);
+    }
+    ShowCollectCount(collect.CollectTargetCount, mission->TargetNumber);
+    if (collect.NewCollectTargetCount == 0) return CollectMask->SetActive(false);
+    CollectMask->SetActive(true);
+    if (!end) {
+        StopCollectSlider();
+        ietor = StartCoroutine(StartActivityCollectSlider());
+        return;
+    }
+    MoveCollect->SetPosition({0, 0});
+    MoveCollect->SetActive(true);
+    if (piece) MoveCollectIcon->SetSpriteName(piece->Icon);
+    MoveCollectLabel->SetNumber(collect.NewCollectTargetCount);
+    const Vec2 start = MoveCollect->GetPosition();
+    Tweens()
+        .Path(MoveCollect, SampleQuadratic(start, start + Vec2(0.1f, -0.2f), CollectIcon->GetPosition(), 20), 0.8f)
+        .SetEase(Ease::InSine)
+        .OnComplete([this] {
+            MoveCollect->SetActive(false);
+            StopCollectSlider();
+            if (GetNode().IsActiveInHierarchy()) ietor = StartCoroutine(StartActivityCollectSlider());
+        });
+}
+
+Routine MainView::StartActivityCollectSlider() {
+    ActivityMnager& events = *ActivityMnager::Current();
+    const ActivityCollectData& collect = *events.activityCollectData;
+    const auto mission = events.collectMissionData;
+    const int c = collect.CollectTargetCount, n = collect.NewCollectTargetCount, t = mission->TargetNumber;
+    const float from = static_cast<float>(c) / static_cast<float>(t);
+    const float to = std::min(1.0f, static_cast<float>(c + n) / static_cast<float>(t));
+    const bool finishes = c + n >= t;
+    const std::string reward = mission->Reward;
+
+    events.ToSetCollectTargetCount(finishes ? t - c : n);
+    if (finishes) {
+        // The reward of a finished mission is the player's even when it was the last of the chain.
+        const std::vector<std::string> parts = Split(reward, ',');
+        if (parts.size() >= 2) StorageManager::ToGetGoods(ParseInt(parts[0]), ParseInt(parts[1]), true);
+        Raise(HomeEvent::CollectRewardGranted);
+    }
+    const auto closed = [&] {
+        return !events.GetActivityCollectState() ||
+               events.activityCollectData->CurTarget == ActivityCollectData::Finished;
+    };
+    for (float p = from; p <= to; p += 0.02f) {
+        CollectSlider->SetValue(p);
+        CollectProgressLabel->SetText(fmt::format("{}/{}", static_cast<int>(p * t), t));
+        co_await Wait::Seconds(0.01f);
+    }
+    if (closed()) {
+        ActivityCollectObj->SetActive(false);
+        co_return;
+    }
+    if (!finishes) {
+        ShowCollectCount(events.activityCollectData->CollectTargetCount, t);
+        CollectMask->SetActive(false);
+        co_return;
+    }
+    CheckActivityCollectMission(false);
+}
+
+}  // namespace Tolva

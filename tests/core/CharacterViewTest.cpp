@@ -1,0 +1,107 @@
+// The character view: a puppet that enters by its place of use, plays its idle and named motions in step with its
+// loops, and forgets a pending motion when it is swapped or cleared.
+#include "core/Global.h"
+#include "core/character/Live2DAniManager.h"
+#include "core/resources/ResManager.h"
+#include "engine/anim/Animator.h"
+#include "tests/support/EngineTest.h"
+
+namespace Tolva {
+namespace {
+
+// A small puppet: a looping idle and two motions of two seconds.
+constexpr std::string_view PuppetXml = R"(
+<Node>
+  <Clip name="Idle" length="1" loop="true"><Track target="Body/Head" property="y" keys="0: 0; 0.5: 0.02; 1: 0"/></Clip>
+  <Clip name="Wave" length="2" loop="true"><Track target="Body/Head" property="x" keys="0: 0; 1: 0.05; 2: 0"/></Clip>
+  <Clip name="Jump" length="2"><Track target="Body" property="y" keys="0: 0; 1: 0.2; 2: 0"/></Clip>
+  <Node name="Body"><Sprite name="Head" size="0.3,0.3" color="#FFCC99"/></Node>
+</Node>)";
+
+class CharacterViewTest : public EngineTest {
+protected:
+    CharacterViewTest() {
+        Global::GameResManager = Make("<ResManager/>")->GetComponent<ResManager>();
+        Global::GameResManager->AddObjectLive2D("Mira", Templates::Parse(PuppetXml, "Mira"));
+        Global::GameResManager->AddObjectLive2D("Nilo", Templates::Parse(PuppetXml, "Nilo"));
+    }
+
+    Ref<Live2DAniManager> MakeView(std::string_view playType) {
+        view = Make(fmt::format(R"(<Live2DAniManager PlayType="{}"/>)", playType))->GetComponent<Live2DAniManager>();
+        view->PrepareAnimation = [this](Ref<Object>) { ++ended; };
+        return view;
+    }
+
+    std::string State() const { return std::string(view->ModelAnimator->GetCurrentState()); }
+
+    Ref<Live2DAniManager> view;
+    int ended = 0;
+};
+
+TEST_F(CharacterViewTest, AStoryModelWaitsOffStageAndTheSameNameKeepsIt) {
+    MakeView("Story");
+    view->SetAssetBundleName("Mira");
+    const Ref<Node> model = view->GetModel();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->GetLocalPosition(), Vec2(2000, 0));
+    RunSeconds(0.25f);
+    EXPECT_EQ(model->GetLocalPosition(), Vec2(0, 0));
+    view->SetAssetBundleName("Mira");
+    EXPECT_EQ(view->GetModel(), model);
+
+    view->Clear();
+    view->SetAssetBundleName("Nilo");
+    view->Clear();
+    RunSeconds(0.25f);
+    EXPECT_FALSE(view->GetModel());
+}
+
+TEST_F(CharacterViewTest, FromIdleAMotionStartsAtOnceAndReportsItsEnd) {
+    MakeView("UI");
+    view->SetAssetBundleName("Mira");
+    RunSeconds(0.5f);
+    EXPECT_EQ(State(), "Idle");
+    view->PlayState("Wave");
+    EXPECT_EQ(State(), "Wave");
+    RunSeconds(1.9f);
+    EXPECT_EQ(ended, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ended, 1);
+    view->PlayState();
+    EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(CharacterViewTest, AnotherMotionWaitsForTheCurrentLoopToComeRound) {
+    MakeView("New");
+    view->SetAssetBundleName("Mira");
+    view->PlayState();
+    view->PlayState("Wave");
+    RunSeconds(0.8f);  // 40% of the way through its loop.
+    view->PlayState("Jump");
+    RunSeconds(1.15f);
+    EXPECT_EQ(State(), "Wave");
+    RunSeconds(0.1f);
+    EXPECT_EQ(State(), "Jump") << "after 2 - 24 frames of 2/60 s = 1.2 s";
+}
+
+TEST_F(CharacterViewTest, AHeldOrSwappedModelDropsAPendingMotion) {
+    MakeView("New");
+    view->SetAssetBundleName("Mira");
+    view->PlayState();
+    view->PlayState("Wave");
+    RunSeconds(0.5f);
+    view->SetSpeed(Live2DAniManager::HeldSpeed);
+    view->PlayState("Jump");
+    RunSeconds(2.5f);
+    EXPECT_EQ(State(), "Wave") << "a held model skips the delayed start";
+
+    view->SetSpeed(1);
+    view->PlayState("Jump");
+    view->SetAssetBundleName("Nilo");
+    view->PlayState();
+    RunSeconds(2.5f);
+    EXPECT_EQ(State(), "Idle") << "the old model's motion never reaches the new one";
+}
+
+}  // namespace
+}  // namespace Tolva

@@ -1,0 +1,116 @@
+// What follows a board: the gold and the record of a clear, the way on to the next level, and continues.
+#include "engine/storage/Preferences.h"
+#include "game/controller/Prompts.h"
+#include "game/titlebar/GoldText.h"
+#include "tests/game/RoadTest.h"
+
+namespace Tolva {
+namespace {
+
+using LevelResultsTest = RoadTest;
+
+TEST_F(LevelResultsTest, AClearPaysRecordsAndNextOpensTheFollowingLevelAfterTheCountUp) {
+    Home(6);
+    StartLevel();
+    const int64_t gold = Player().Gold;
+    const int stamina = Player().TiLi;
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "0,50"});
+    ASSERT_TRUE(FindOpen("MatchGameClear"));
+    EXPECT_FALSE(FindOpen("GetGoodsWindow")) << "gold alone needs no reward popup";
+    EXPECT_EQ(Player().Gold, gold + 80);
+    EXPECT_EQ(Player().CurNumber, 7);
+    EXPECT_EQ(Player().TiLi, stamina + 1);
+    EXPECT_EQ(TextOf("MatchGameClear.LevelValue"), "Level 7");
+
+    Do({"wait 1", "tap MatchGameClear.NextBtn", "wait 0.5"});
+    EXPECT_FALSE(Board());
+    EXPECT_TRUE(FindOpen("GameMainUI"));
+    EXPECT_FALSE(FindOpen("EnterMatchWindow")) << "the gold is counted up first";
+    Do("until EnterMatchWindow 6");
+    EXPECT_EQ(TextOf("EnterMatchWindow.LevelLabel"), "Level 7");
+    Do("wait 0.5");
+    EXPECT_EQ(TextOf("MainTitleUI.GoldLabel"), FormatGold(Player().Gold)) << "the count-up ends on the balance";
+}
+
+TEST_F(LevelResultsTest, NextWorksAfterAClearThatPaidNothing) {
+    Home(6);
+    StartLevel();
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 0, .Text = "0,0"});
+    Do({"wait 1", "tap MatchGameClear.NextBtn"});
+    Do("until EnterMatchWindow 3");
+}
+
+TEST_F(LevelResultsTest, GoodsInTheRewardAreGrantedAndABadPieceOfItIsSkipped) {
+    Home(6);
+    StartLevel();
+    const int64_t gold = Player().Gold;
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "900001,2,zero,5,0,50"});
+    EXPECT_TRUE(FindOpen("GetGoodsWindow"));
+    EXPECT_EQ(Player().CountOf(900001), 2);
+    EXPECT_EQ(Player().Gold, gold + 80);
+    EXPECT_EQ(Player().CurNumber, 7) << "the clear is recorded all the same";
+    Faults::Reset();
+}
+
+TEST_F(LevelResultsTest, ContinuesCostMoreEachTimeAndGivingUpCountsAFailure) {
+    Home(6);
+    StartLevel();
+    const int64_t gold = Player().Gold;
+    BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});
+    ASSERT_TRUE(FindOpen("MatchGameOver"));
+    EXPECT_EQ(TextOf("MatchGameOver.ReviceGoldLabel"), "900");
+    Do({"tap MatchGameOver.ReviveBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("MatchGameOver"));
+    EXPECT_EQ(Player().Gold, gold - 900);
+    ASSERT_TRUE(Board()) << "play goes on";
+
+    BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 2});
+    EXPECT_EQ(TextOf("MatchGameOver.ReviceGoldLabel"), "2900");
+    Do({"tap MatchGameOver.ReviveBtn", "wait 0.3"});
+    EXPECT_TRUE(FindOpen("MatchGameOver")) << "too dear: the window stays";
+    EXPECT_EQ(Player().Gold, gold - 900);
+
+    Do({"tap MatchGameOver.ResetBtn", "wait 0.5"});
+    EXPECT_FALSE(Board());
+    EXPECT_TRUE(FindOpen("GameMainUI"));
+    EXPECT_THAT(Preferences::GetString("LevelFail"), testing::HasSubstr("\"LevelFailCount\":1"));
+    EXPECT_EQ(TextOf("MainTitleUI.GoldLabel"), FormatGold(Player().Gold)) << "the bar shows what the continue cost";
+    Faults::Reset();
+}
+
+TEST_F(LevelResultsTest, TheFirstLevelOffersNoContinue) {
+    Home(1);
+    Do({"tap NewGameMainUI.PlayBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+    ASSERT_TRUE(Board());
+    EXPECT_EQ(Player().TiLi, Player().GetTiLiMax()) << "the first level is free";
+    BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});
+    EXPECT_FALSE(IsShown("MatchGameOver.ReviveBtn"));
+    Do({"key Escape", "wait 0.3"});
+    EXPECT_TRUE(FindOpen("MatchGameOver")) << "the back key does not choose for the player";
+}
+
+TEST_F(LevelResultsTest, ClearingTheFirstLevelLeadsToTheHomeAndTheNaming) {
+    Home(1);
+    Do({"tap NewGameMainUI.PlayBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 10, .Text = "0,15"});
+    Do({"wait 1", "tap MatchGameClear.CloseBtn", "wait 0.5"});
+    EXPECT_TRUE(FindOpen("GameMainUI"));
+    EXPECT_FALSE(FindOpen("NewGameMainUI"));
+    ASSERT_TRUE(FindOpen("NewChangerNameWindow")) << "a player without an id is asked for a name";
+    Do({"tap NewChangerNameWindow.changeInputLabel", "type Mira", "tap NewChangerNameWindow.CloseBtn", "wait 1"});
+    EXPECT_FALSE(FindOpen("NewChangerNameWindow"));
+    EXPECT_EQ(Player().RoleName, "Mira");
+    EXPECT_NE(Player().UserID, 0);
+    EXPECT_EQ(Preferences::GetString("AccountUserID"), std::to_string(Player().UserID));
+
+    const int64_t user = Player().UserID;
+    Game().Restart();
+    Do("until UserLogin");
+    EXPECT_EQ(TextOf("UserLogin.idTxt"), "ID:EN_" + std::to_string(user));
+    Do({"tap UserLogin.NextBtn", "until GameMainUI"});
+    EXPECT_EQ(Player().CurNumber, 2);
+    EXPECT_FALSE(FindOpen("NewChangerNameWindow"));
+}
+
+}  // namespace
+}  // namespace Tolva

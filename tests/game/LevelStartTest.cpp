@@ -1,0 +1,81 @@
+// From the home screen into a level: the start window, its boosters, the stamina it costs.
+#include "data/storage/StorageManager.h"
+#include "engine/storage/Preferences.h"
+#include "tests/game/RoadTest.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int StartPlane = 900001;
+constexpr int PlanePrice = 100;  // The shop's price for one.
+
+using LevelStartTest = RoadTest;
+
+TEST_F(LevelStartTest, AnEmptySlotBuysThreeAndAChosenBoosterIsSpentOnTheBoard) {
+    Home(6);
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"});
+    EXPECT_EQ(TextOf("EnterMatchWindow.LevelLabel"), "Level 6");
+    const int64_t gold = Player().Gold;
+
+    Do({"tap EnterMatchWindow.BoosterSlot[0]/SelectPropBtn", "until TobuyGoodWindow 2", "tap TobuyGoodWindow.goldBtn",
+        "wait 0.3"});
+    EXPECT_FALSE(FindOpen("TobuyGoodWindow"));
+    EXPECT_EQ(Player().CountOf(StartPlane), 3);
+    EXPECT_EQ(Player().Gold, gold - 3 * PlanePrice);
+    EXPECT_EQ(TextOf("EnterMatchWindow.BoosterSlot[0]/Count"), "3") << "the slot shows the new stock";
+
+    Do("tap EnterMatchWindow.BoosterSlot[0]/SelectPropBtn");
+    const int stamina = Player().TiLi;
+    Do({"tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+    ASSERT_TRUE(Board());
+    EXPECT_FALSE(FindOpen("EnterMatchWindow"));
+    EXPECT_EQ(Player().CountOf(StartPlane), 2) << "one is taken onto the board";
+    EXPECT_EQ(Player().TiLi, stamina - 1);
+}
+
+TEST_F(LevelStartTest, ClosingTheStartWindowSpendsNothing) {
+    Home(6);
+    const int stamina = Player().TiLi;
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.CloseBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("EnterMatchWindow"));
+    EXPECT_EQ(Player().TiLi, stamina);
+    EXPECT_FALSE(Board());
+}
+
+TEST_F(LevelStartTest, WithoutStaminaStartOffersTheRefillForGold) {
+    Home(6);
+    Player().TiLi = 0;
+    const int64_t gold = Player().Gold;
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "wait 0.3"});
+    EXPECT_FALSE(Board());
+    ASSERT_TRUE(FindOpen("ToBuyTiLiWindow"));
+    EXPECT_EQ(TextOf("ToBuyTiLiWindow.tiliLabel"), "0/5");
+    EXPECT_THAT(TextOf("ToBuyTiLiWindow.LastTimeLabel"), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+    Do({"tap ToBuyTiLiWindow.ToBuyBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("ToBuyTiLiWindow"));
+    EXPECT_EQ(Player().TiLi, Player().GetTiLiMax());
+    EXPECT_EQ(Player().Gold, gold - 500);
+    Do({"tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+    EXPECT_TRUE(Board());
+}
+
+TEST_F(LevelStartTest, QuittingALevelGoesHomeWithoutAFailure) {
+    Home(6);
+    StartLevel();
+    BoardSays(BoardEvent::Quit);
+    Do({"tap BoxMessageWindow.CloseTwoBtn", "wait 0.5"});
+    EXPECT_FALSE(Board());
+    EXPECT_TRUE(FindOpen("GameMainUI"));
+    EXPECT_FALSE(Preferences::HasKey("LevelFail"));
+}
+
+TEST_F(LevelStartTest, TheLevelLimitOfAReleasedBuildShowsABox) {
+    options.game.mode = GameMode::FormalPack;
+    Home(13);
+    Do({"tap GameMainUI.GameBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("EnterMatchWindow"));
+    EXPECT_TRUE(FindOpen("BoxMessageWindow"));
+}
+
+}  // namespace
+}  // namespace Tolva

@@ -1,0 +1,30 @@
+// A registered player on the home screen, and the parts of the game screen that the road's tests look at.
+#pragma once
+
+#include "board/MatchManager.h"
+#include "data/player/RoleData.h"
+#include "game/controller/LevelFlow.h"
+#include "game/controller/PlayZone.h"
+#include "tests/support/GameTest.h"
+
+namespace Tolva {
+
+class RoadTest : public GameTest {
+protected:
+    void Home(int level) { Do(fmt::format("home {}", level)); }
+    PlayZone& Zone() { return *PlayZone::GlobalPlayZone; }
+    Ref<MatchManager> Board() { return Zone().levels.matchManager; }
+    // From the home screen through the level-start window onto the board.
+    void StartLevel() {
+        Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+        ASSERT_TRUE(Board()) << "the board opens";
+        Do("settle");
+    }
+    // What the board tells its owner, as the board would tell it.
+    void BoardSays(BoardEvent event, DPSelectedItemEventArgs args = {}) {
+        Board()->Raise(event, std::move(args));
+        Do("wait 0.2");
+    }
+};
+
+}  // namespace Tolva

@@ -1,0 +1,92 @@
+// The title screen as a new player meets it: consent, a new record, the start movie, and the way back.
+#include "core/Global.h"
+#include "data/player/RoleData.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/GameTest.h"
+#include "windows/title/CheckYSWindow.h"
+#include "windows/title/UserLogin.h"
+
+namespace Tolva {
+namespace {
+
+class TitleTest : public GameTest {
+protected:
+    void Consent() {
+        Do({"until UserLogin", "tap UserLogin.NextBtn", "wait 0.3", "tap CheckYSWindow.OnClickSelectAllBtn",
+            "tap CheckYSWindow.OnOKBtn", "wait 0.3"});
+    }
+};
+
+TEST_F(TitleTest, AFirstStartAsksForConsentThenMakesARecordAndPlaysTheMovie) {
+    Do({"until UserLogin", "tap UserLogin.NextBtn", "wait 0.3"});
+    EXPECT_TRUE(FindOpen("CheckYSWindow")) << "the first tap asks for consent";
+    EXPECT_FALSE(Preferences::HasKey("AccountData"));
+
+    Do({"tap CheckYSWindow.OnClickSelectAllBtn", "tap CheckYSWindow.OnOKBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("CheckYSWindow"));
+    EXPECT_EQ(Preferences::GetInt("AgreeGameRule"), 1);
+
+    Do({"tap UserLogin.NextBtn", "wait 0.7"});
+    EXPECT_THAT([&] { Do("tap UserLogin.InheritanceBtn"); }, testing::Throws<std::exception>())
+        << "the movie covers the title's buttons";
+    Do("wait 0.5");
+    ASSERT_TRUE(Preferences::HasKey("AccountData")) << "the record is saved before the movie";
+    EXPECT_EQ(Player().UserID, 0);
+    EXPECT_EQ(Player().accoundStr, "0");
+    EXPECT_EQ(Player().CurNumber, 1);
+    EXPECT_EQ(Player().Gold, 1000);
+    EXPECT_EQ(Player().TiLi, Player().GetTiLiMax());
+    ASSERT_EQ(Player().GetCardList().size(), 1u);
+    EXPECT_EQ(Player().GetCardList()[0].Using, 1);
+
+    Do({"tap UserLogin.SkipVideoBtn", "until NewGameMainUI"});
+    EXPECT_EQ(Preferences::GetInt("StartVideo"), 1);
+    EXPECT_FALSE(FindOpen("GameMainUI")) << "the first level has a home of its own, without a title bar";
+    EXPECT_FALSE(FindOpen("MainTitleUI"));
+}
+
+TEST_F(TitleTest, TheConsentWindowWantsEveryBoxTicked) {
+    Do({"until UserLogin", "tap UserLogin.NextBtn", "wait 0.3"});
+    Do({"tap CheckYSWindow.OnClickSelectBtn", "tap CheckYSWindow.OnClickSelectBtn1", "tap CheckYSWindow.OnOKBtn"});
+    EXPECT_TRUE(FindOpen("CheckYSWindow")) << "OK with a box unticked does nothing";
+    Do("tap CheckYSWindow.OnClickSelectBtn2");
+    EXPECT_TRUE(FindOpen<CheckYSWindow>()->AllTicked()) << "the third box ticks the box for all";
+    Do("tap CheckYSWindow.OnClickSelectBtn1");
+    EXPECT_FALSE(FindOpen<CheckYSWindow>()->AllTicked());
+    Do({"tap CheckYSWindow.Btn01", "wait 0.3"});
+    EXPECT_THAT(TextOf("UserRuleWindow.MainLabel"), testing::HasSubstr("Tolva"));
+    Do({"tap UserRuleWindow.ReturnBtn", "wait 0.3", "tap CheckYSWindow.CloseBtn", "wait 0.3"});
+    EXPECT_EQ(Do("windows")["windows"].ToString(), R"(["UserLogin"])");
+    EXPECT_EQ(Preferences::GetInt("AgreeGameRule"), 0);
+}
+
+TEST_F(TitleTest, AStoredRecordSkipsTheMovieAndTheTransferButtonWaitsOutAStart) {
+    Consent();
+    Do({"tap UserLogin.NextBtn", "wait 1", "tap UserLogin.SkipVideoBtn", "until NewGameMainUI"});
+    Preferences::SetString("AccountUserID", "4242");
+    Game().Restart();
+    Do("until UserLogin");
+    EXPECT_EQ(TextOf("UserLogin.idTxt"), "ID:EN_4242");
+    std::vector<int> raised;
+    FindOpen<UserLogin>()->DPSelectedItem = [&](Ref<Object>, const DPSelectedItemEventArgs& args) {
+        raised.push_back(args.ID);
+    };
+    Do("tap UserLogin.InheritanceBtn");
+    EXPECT_EQ(raised, std::vector<int>{2}) << "before a start the transfer button is heard";
+    raised.clear();
+    Do("tap UserLogin.NextBtn");
+    // During the flashes the title is about to go: a transfer started now would be cut off.
+    Do("tap UserLogin.InheritanceBtn");
+    EXPECT_TRUE(raised.empty());
+    Do("until NewGameMainUI");
+    EXPECT_EQ(Preferences::GetInt("StartVideo"), 1) << "no second movie";
+}
+
+TEST(TitleLabelsTest, SayTheModeTheVersionAndThePlayersId) {
+    EXPECT_EQ(UserLogin::VersionText(GameMode::FormalPack, "1.2.0"), "F_F_Ver: 1.2.0");
+    EXPECT_EQ(UserLogin::VersionText(GameMode::Local, "1.2.0"), "T_F_Ver: 1.2.0");
+    EXPECT_EQ(UserLogin::IdText(AppLanguages::JP, "000001"), "ID:JP_000001");
+}
+
+}  // namespace
+}  // namespace Tolva
