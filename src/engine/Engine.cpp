@@ -69,7 +69,7 @@ void Engine::RunFrame(const std::function<void()>& draw) {
     Http::Pump();
     Scene::RunStartHooks();
     Scene::RunPhase(Component::FixedPhase);
-    Trigger::StepAll();
+    Faults::Guard(Trigger::StepAll);
     Scene::RunPhase(Component::EarlyPhase);
     Scene::RunPhase(Component::UpdatePhase);
     StepTweens();

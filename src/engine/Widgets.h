@@ -18,5 +18,6 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAnimation.h"
 #include "engine/widgets/Table.h"
 #include "engine/widgets/TextInput.h"

@@ -97,6 +97,30 @@ TEST_F(TemplateTest, AMissingControlNamesTheTemplateAndTheControl) {
     EXPECT_FALSE(Scene::Root().Find("Broken")) << "a subtree that cannot be completed leaves nothing behind";
 }
 
+int configuredRoutineSteps = 0;
+
+// Starts its work as soon as it reads its settings, before the subtree is complete.
+class EagerCard : public Component {
+public:
+    Control<Tag> Title{this, "Title"};
+    void Configure(const Attributes&) override {
+        StartCoroutine([]() -> Routine {
+            for (;;) {
+                co_await Wait::NextFrame();
+                ++configuredRoutineSteps;
+            }
+        });
+    }
+};
+TOLVA_COMPONENT(EagerCard);
+
+TEST_F(TemplateTest, ASubtreeThatCannotBeCompletedLeavesNoRoutineRunning) {
+    Write("Prefabs/Eager", R"(<Node with="EagerCard"/>)");
+    EXPECT_THROW(Templates::Instantiate("Prefabs/Eager"), Fault);
+    RunFrames(3);
+    EXPECT_EQ(configuredRoutineSteps, 0);
+}
+
 TEST_F(TemplateTest, MalformedTemplatesNameTheirFileAndLeaveNothingBehind) {
     struct Case {
         const char* xml;  // SELF stands for the template's own path.

@@ -80,6 +80,25 @@ TEST_F(TextInputTest, TheChangeHandlerIsNotRunFromInsideItself) {
     EXPECT_EQ(field->GetValue(), "a!");
 }
 
+TEST_F(TextInputTest, ACaretBlinksAfterTheTextWhileTheFieldHasTheFocus) {
+    const Ref<Node> caret = field->GetNode().Find("Caret");
+    ASSERT_TRUE(caret);
+    EXPECT_FALSE(caret->IsActiveSelf());
+    field->Focus();
+    RunFrames(1);
+    EXPECT_TRUE(caret->IsActiveSelf());
+    const float empty = caret->GetLocalPosition().x;
+    Send(Kind::Text, "Mira");
+    EXPECT_GT(caret->GetLocalPosition().x, empty + 50) << "after the text";
+    RunSeconds(0.5f);
+    EXPECT_FALSE(caret->IsActiveSelf()) << "blinks";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(caret->IsActiveSelf());
+    WidgetInput::SetFocus(nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(caret->IsActiveSelf());
+}
+
 TEST_F(TextInputTest, PasswordsShowMarks) {
     const Ref<TextInput> secret = Make(R"(<InputField password="true" pos="0,400"/>)")->GetComponent<TextInput>();
     secret->SetValue("abc");

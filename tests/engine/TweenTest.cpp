@@ -159,6 +159,29 @@ TEST_F(TweenTest, SequencesPlaceStepsByAppendJoinAndInsert) {
     EXPECT_EQ(calls, expected);
 }
 
+TEST_F(TweenTest, ALoopingSequenceReplaysItsStepsAndCallbacks) {
+    int calls = 0, stepCompletes = 0, completes = 0;
+    tweens.Sequence()
+        .Append(tweens.MoveLocalX(target, 10, 0.25f).SetEase(Ease::Linear).OnComplete([&] { ++stepCompletes; }))
+        .AppendCallback([&] { ++calls; })
+        .SetLoops(3)
+        .OnComplete([&] { ++completes; });
+    RunFrames(17);
+    EXPECT_NEAR(target->GetLocalPosition().x, 10 * 2.0f / 15, 0.01f) << "the second round starts from the start";
+    RunSeconds(1);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(stepCompletes, 3);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(target->GetLocalPosition().x, 10);
+
+    const Ref<Node> other = Node::Create("Other");
+    tweens.Sequence().Append(tweens.MoveLocalX(other, 10, 0.25f).SetEase(Ease::Linear)).SetLoops(2, LoopType::Yoyo);
+    RunFrames(21);
+    EXPECT_NEAR(other->GetLocalPosition().x, 6, 0.01f) << "six frames of fifteen on the way back";
+    RunFrames(9);
+    EXPECT_EQ(other->GetLocalPosition().x, 0);
+}
+
 TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     tweens.MoveLocalX(target, 10, 0.5f).SetEase(Ease::Linear).SetLoops(3, LoopType::Yoyo);
     RunSeconds(0.5f);

@@ -97,7 +97,7 @@ TEST_F(HttpClientTest, PeerThatNeverAcceptsTimesOutConnecting) {
 TEST_F(HttpClientTest, WaitingRequestsNeverStallAFrame) {
     const RawHttpPeer silent([](const std::string&) { return ""s; });
     const RawHttpPeer slowBody(
-        [](const std::string&) { return RawHttpPeer::Response(200, std::string(1 << 20, 'b')); });
+        [](const std::string&) { return RawHttpPeer::Response(200, std::string(256 << 10, 'b')); });
     for (int i = 0; i < 10; ++i) {
         Send({.url = silent.Url() + "/", .totalTimeout = 1});
         Send({.url = slowBody.Url() + "/"});

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -84,6 +86,20 @@ TEST_F(RefusalTest, BadJsonOnTheOtherRoutesIsRefused) {
         }
     }
     EXPECT_EQ(owner.UpdatePlayer("Mira", GuildLevel)["state"].AsInt(), 0);
+}
+
+TEST_F(RefusalTest, RandomPacketsNeitherChangeNorStopAnything) {
+    std::mt19937 random(7);
+    const std::string head = intToBytes(CommandId::LeaveGuild) + std::string(6, '\0');
+    for (int i = 0; i < 200; ++i) {
+        std::string noise(random() % 64, '\0');
+        for (char& byte : noise) byte = static_cast<char>(random());
+        // Half of them behind a real head, so that they reach the JSON reader.
+        const auto [status, answer] = owner.Post("/guild", i % 2 ? head + noise : noise);
+        ASSERT_EQ(status, 200) << i;
+        ASSERT_GE(answer.size(), AnswerHeadBytes);
+    }
+    EXPECT_EQ(Guild()["number"].AsInt(), 2);
 }
 
 TEST_F(RefusalTest, UnknownAccountsAreRefusedWithoutWipingTheSave) {

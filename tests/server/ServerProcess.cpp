@@ -12,9 +12,12 @@
 
 namespace Tolva {
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options) {
     const std::string program = (PackageFolder().parent_path() / "bin/puzzle-server").string();
-    const std::string data = dataFolder.string();
+    options.insert(options.begin(), {program, "--data", dataFolder.string(), "--edition", "en"});
+    std::vector<char*> arguments;
+    for (std::string& option : options) arguments.push_back(option.data());
+    arguments.push_back(nullptr);
     int output[2];
     if (::pipe(output) != 0) throw std::runtime_error("no pipe for the server");
     pid_ = ::fork();
@@ -26,7 +29,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
         ::dup2(nowhere, STDERR_FILENO);
         ::close(output[0]);
         ::close(output[1]);
-        ::execl(program.c_str(), program.c_str(), "--port", "0", "--data", data.c_str(), "--edition", "en", nullptr);
+        ::execv(program.c_str(), arguments.data());
         ::_exit(127);
     }
     ::close(output[1]);
@@ -36,7 +39,10 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
         url_ += static_cast<char>(letter);
     }
     std::fclose(lines);
-    if (url_.empty()) throw std::runtime_error(program + " did not start");
+    if (url_.empty()) {
+        Kill();
+        throw std::runtime_error(program + " did not start");
+    }
 }
 
 ServerProcess::~ServerProcess() {

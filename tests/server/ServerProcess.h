@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Tolva {
 
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    // Throws when the server does not start.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options = {"--port", "0"});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
 

@@ -100,6 +100,28 @@ void ThreeHundredSprites(benchmark::State& state) {
     state.counters["draw_calls"] = figures.drawCalls;
 }
 
+// A popup of the common skin over a picture: labels, nine-sliced frames, buttons and a list.
+void PopupFrame(benchmark::State& state) {
+    Bench bench;
+    bench.Make(R"(<Node>
+      <Picture picture="Texture/MapBg/cardbg001" with="Stretch" cover="true"/>
+      <Popup size="900,1200" title="Title">
+        <Label style="Heading" text="Choose boosters" pos="0,400"/>
+        <Label style="Body" text="Collect [d42a46]hearts[-] and stars before your moves run out." size="780,150"
+               pos="0,280"/>
+        <Grid cell="190,190" columns="4" pos="-285,80">
+          <Repeat count="8"><Sprite sprite="CommonAtlas/square-cream" size="170,170">
+            <Badge pos="56,-56" label="Count"/></Sprite></Repeat>
+        </Grid>
+        <TextButton colour="green" text="Play" pos="0,-450"/>
+      </Popup></Node>)");
+    for (int warm = 0; warm < 30; ++warm) bench.GetEngine().RunFrame();
+    Renderer::DrawFrame();
+    for (auto _ : state) Renderer::DrawFrame();
+    state.counters["draw_calls"] = Renderer::DrawCalls();
+}
+
+BENCHMARK(PopupFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(IdleObjectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(ThreeHundredSprites)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -16,6 +16,7 @@
 #include "board/play/LevelOutcome.h"
 #include "board/play/SwapController.h"
 #include "core/Global.h"
+#include "core/ui/Canvas.h"
 #include "core/ui/SceneUtils.h"
 #include "data/levels/GMatchItemData.h"
 #include "data/levels/GameMatchLevel.h"
@@ -51,11 +52,15 @@ bool IsCalm(MatchManager& board) {
            flow.WaitCheckTime >= BoardSweep::SteadySeconds && board.Sweep().CheckBoardSteady();
 }
 
+// Calm for two frames in a row: the tests of a steady board have had a frame of their own.
 void Settle(Driver& driver) {
+    int calmFrames = 0;
     const bool calm = driver.RunUntil(
-        [] {
+        [&calmFrames] {
             const Ref<MatchManager> board = FindOpen<MatchManager>();
-            return !board || IsDecided(*board) || IsCalm(*board);
+            if (!board || IsDecided(*board)) return true;
+            calmFrames = IsCalm(*board) ? calmFrames + 1 : 0;
+            return calmFrames >= 2;
         },
         CalmSeconds);
     Require(calm, "The board stayed unsteady for {} s", CalmSeconds);
@@ -94,8 +99,13 @@ Json Level(Driver& driver, const Arguments& arguments) {
     MatchData data = LoadLevel(arguments.Word(0), row);
     const Ref<MatchManager> board = SceneUtils::NEW<MatchManager>();
     Require(board, "The board has no template");
-    const Ref<Node> parent = Global::GameUIRoot ? Global::GameUIRoot : Ref<Node>(&Scene::Root());
-    SceneUtils::AddChild(parent, board, true);
+    // Over whatever screen is up, as the game screen would put it.
+    const Ref<Canvas> zone = Global::GameUIRoot ? Global::GameUIRoot->GetComponent<Canvas>() : nullptr;
+    if (zone) {
+        zone->Children().Add(board);
+    } else {
+        Global::Stage->Children().Add(board);
+    }
     board->PlaysIntro = false;
     board->InitBoardMatchData(EnterUIMatchType::Plot, std::move(data), row, {});
     const bool ready = driver.RunUntil([board] { return !board || IsCalm(*board) || IsDecided(*board); }, ReadySeconds);

@@ -179,7 +179,7 @@ void BoardSweep::SweepCell(int x, int y) {
             made->SetMidMatchItemAni("Create");
         } else if (stage.ItemAll[cell] == piece) {
             // A kind that places nothing leaves a free cell, not a piece that waits for good.
-            piece->DestoryItem();
+            if (!piece->IsIn(MatchState::CanClearState)) piece->DestoryItem();
             builder.CreateEmptyItem(x, y);
         }
         break;

@@ -82,7 +82,10 @@ void Scene::Doom(Node& node) {
     doomed.emplace_back(node);
 }
 
+// A component may have started routines as early as Configure; they must not outlive it. They are only marked here,
+// since a routine may be what is instantiating this subtree.
 void Scene::Discard(Node& node) {
+    for (const Ref<Component>& component : node.GetComponentsInChildren<Component>()) component->StopAllCoroutines();
     node.Detach();
 }
 

@@ -4,10 +4,17 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Clipboard.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Time.h"
 #include "engine/templates/Attributes.h"
+#include "engine/templates/Templates.h"
 
 namespace Tolva {
 namespace {
+
+// Seconds that the caret is shown, and then hidden.
+constexpr float BlinkSeconds = 0.5f;
+constexpr float CaretWidth = 4;
+constexpr float CaretGap = 3;
 
 // Drops control characters, and line ends from a field of one line.
 std::string Typable(std::string_view text, bool multiline) {
@@ -72,6 +79,39 @@ void TextInput::Configure(const Attributes& attributes) {
     attributes.Read("limit", limit_);
     attributes.Read("password", password_);
     attributes.Read("multiline", multiline_);
+}
+
+void TextInput::Start() {
+    if (text_) {
+        const Template caret =
+            Templates::Parse(R"(<Sprite name="Caret" sprite="CommonAtlas/white" active="false"/>)", "TextInput caret");
+        caret_ = Templates::Instantiate(caret, GetNode())->GetComponent<Widget>();
+    }
+    Show();
+}
+
+void TextInput::Update() {
+    if (!caret_) return;
+    const bool focused = IsFocused();
+    blink_ = focused ? blink_ + Time::Delta() : 0;
+    if (blink_ >= 2 * BlinkSeconds) blink_ -= 2 * BlinkSeconds;
+    const bool shown = focused && composing_.empty() && blink_ < BlinkSeconds;
+    if (shown != caret_->GetNode().IsActiveSelf()) caret_->GetNode().SetActive(shown);
+    if (shown) PlaceCaret();
+}
+
+void TextInput::PlaceCaret() {
+    const Label& label = *text_;
+    const Rect box = label.GetLocalRect();
+    const Vec2 printed = label.GetPrintedSize();
+    const float height = label.GetPrintedFontSize() * 1.1f;
+    // The text starts at the box's left, middle or right as the label's pivot says.
+    const float align = static_cast<float>(static_cast<int>(label.GetPivot()) % 3) * 0.5f;
+    const float end = box.min.x + (box.Size().x - printed.x) * align + printed.x;
+    caret_->SetSize({CaretWidth, height});
+    caret_->SetColor(label.GetColor());
+    caret_->GetNode().SetLocalPosition(label.GetNode().GetLocalPosition() +
+                                       Vec2(end + CaretGap + CaretWidth / 2, box.Center().y));
 }
 
 void TextInput::OnDisable() {

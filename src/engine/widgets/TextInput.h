@@ -31,7 +31,8 @@ public:
     void SetOnSubmit(std::function<void()> handler);
 
     void Configure(const Attributes& attributes) override;
-    void Start() override { Show(); }
+    void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnClick() override;
     void OnKeyboard(const InputEvent& event) override;
@@ -40,9 +41,13 @@ public:
 private:
     void Insert(std::string_view text);
     void Show();
+    // Blinks after the text while the field has the focus.
+    void PlaceCaret();
 
     Control<Label> text_{this, "Text", Optional};
     Controls<Label> placeholders_{this, "Placeholder", Optional};
+    Ref<Widget> caret_;
+    float blink_ = 0;
     std::string value_;
     std::string composing_;
     std::function<void()> onChange_;

@@ -1,0 +1,54 @@
+// The plane that carries a second bomb: swapped with a rocket it flies to the row or column with most to hit and
+// drops two rockets there; swapped with a TNT it drops the blast on a cell that serves a goal. It comes from the
+// template "BombPlaneFly", or "BombTNTFly" for a TNT, and goes back to the pool it came from.
+#pragma once
+
+#include "board/model/Cell.h"
+#include "board/piece/PieceRef.h"
+#include "pieces/effects/BoardEffect.h"
+
+namespace Tolva {
+
+class BombPlaneFly final : public WaitingEffect {
+public:
+    // Without a target for this long it lands where it is, without a hit, so that it never holds the board for good.
+    static constexpr float GiveUpAfter = 3;
+
+    Ease ease = Ease::InExpo;
+
+    static std::string_view PoolOf(int load);
+
+    // `type` is a CarrierLoad. The pieces' ids are copied: they leave the board meanwhile.
+    void InitFly(MatchManager& board, int type, MatchItem& sweet1, MatchItem& sweet2);
+    void ToFindPlaneFly();
+    void ClearTargetItem();
+
+    MatchItem* GetTargetMatchItem() const { return targetMatchItem.Get(); }
+    void SetTargetMatchItem(MatchItem* item);
+
+    void Configure(const Attributes& attributes) override;
+    void Update() override;
+
+private:
+    bool OnEffectEvent(const AnimationEvent& event) override;
+    void FlyToTarget();
+    // Back to the pool without dropping anything.
+    void End();
+    void ShowCarried(const Ref<Sprite>& sprite, const MatchItem& piece);
+
+    Control<Sprite> sprite01{this, "sprite01"};
+    Control<Sprite> sprite02{this, "sprite02"};
+    int sweet1Id = 0;
+    int sweet2Id = 0;
+    int FlyType = 0;
+    int FlyState = 0;  // 0 taking off, 1 seeking.
+    bool FlyTarger = false;
+    Cell target_;
+    Vec2 targetPosition{0, 0};
+    PieceRef targetMatchItem;
+    Tween t;
+    int count = 0;  // Searches made.
+    float seeking_ = 0;
+};
+
+}  // namespace Tolva

@@ -1,0 +1,34 @@
+// Plays boards written as level sources through the real game under the driver, and looks at the board's state.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "board/MatchManager.h"
+#include "board/model/Cell.h"
+#include "engine/base/Files.h"
+#include "tests/support/GameTest.h"
+
+namespace Tolva {
+
+class MatchItem;
+
+class BoardFixture : public GameTest {
+protected:
+    // Compiles the source, opens it with `level` and waits until the player may act. Faults of the start-up, before
+    // the board opens, are not the board's and are cleared.
+    Ref<MatchManager> Open(std::string_view source);
+    Ref<MatchManager> Board() const;
+    // The rows of the main layer as item ids, 0 for a free cell.
+    std::vector<std::vector<int>> Main();
+    MatchItem* PieceAt(Cell cell) const;
+    // Runs frames until the condition holds; false after `seconds` of game time.
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
+    // Bombs are another library's; where none is built in, their templates are the only thing that may be missing.
+    void ForgiveMissingBombs();
+
+    TemporaryFolder levels_;
+};
+
+}  // namespace Tolva

@@ -1,0 +1,125 @@
+// Swaps, matches, boosters from shapes, gravity and refill, played through real input on small boards.
+#include "board/ItemIds.h"
+#include "board/goals/MoveBudget.h"
+#include "board/model/BoardStage.h"
+#include "board/piece/MatchItem.h"
+#include "board/play/LevelOutcome.h"
+#include "tests/board/BoardFixture.h"
+
+namespace Tolva {
+namespace {
+
+class BoardPlayTest : public BoardFixture {};
+
+TEST_F(BoardPlayTest, ASwapThatMatchesNothingSlidesBackAtNoCost) {
+    Open(R"(
+moves 10
+goals red:9
+colours y g
+fill none
+spawners none
+board
+  r g b y b
+  g b y r y
+  b y r g g
+  y g b g y
+)");
+    const auto before = Main();
+    Do("swap 0 0 1 0");
+    EXPECT_EQ(Main(), before);
+    EXPECT_EQ(Do("board")["moves"].AsInt(), 10);
+    EXPECT_EQ(Do("board")["result"].AsString(), "playing");
+}
+
+TEST_F(BoardPlayTest, ALineOfThreeClearsCountsItsGoalAndTheColumnsFallAndRefill) {
+    Open(R"(
+moves 10
+goals red:3
+colours y g
+fill none
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+)");
+    Do("swap 2 2 3 2");
+    const Json board = Do("board");
+    EXPECT_EQ(Board()->Outcome().EndStep, 9) << "one move spent";
+    EXPECT_EQ(board["result"].AsString(), "won") << "the last red goal was met";
+    for (const Json& row : board["main"].Items()) {
+        for (const Json& cell : row.Items()) EXPECT_NE(cell.AsInt(), 0) << "every cell was refilled";
+    }
+    ForgiveMissingBombs();
+}
+
+// Every shape leaves its booster in the cell that the pressed piece moved into.
+struct ShapeCase {
+    const char* name;
+    const char* rows;
+    Cell pressed, target;
+    int booster;
+};
+
+class BoosterFromShapeTest : public BoardFixture, public testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(BoosterFromShapeTest, LeavesItsBoosterInTheMovedCell) {
+    const ShapeCase& shape = GetParam();
+    Open(fmt::format("moves 10\ngoals blue:50\ncolours y g\nfill none\nspawners none\nboard\n{}", shape.rows));
+    int madeAt = -1;
+    Game().onFrame = [&] {
+        const Ref<MatchManager> board = Board();
+        if (!board) return;
+        const MatchItem* piece = board->Stage().ItemAll[shape.target];
+        if (!piece) return;
+        const bool marked = piece->IsIn(MatchState::CreateState) && piece->NextCreateMatchId == shape.booster;
+        if (marked || piece->MatchID == shape.booster) madeAt = shape.booster;
+    };
+    Do(fmt::format("swap {} {} {} {}", shape.pressed.x, shape.pressed.y, shape.target.x, shape.target.y));
+    Game().onFrame = nullptr;
+    EXPECT_EQ(madeAt, shape.booster) << shape.name;
+    EXPECT_EQ(Do("board")["moves"].AsInt(), 9);
+    ForgiveMissingBombs();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BoosterFromShapeTest,
+    testing::Values(
+        ShapeCase{"square", "  r r g y\n  r y r g\n  g y g y\n", {2, 1}, {1, 1}, ItemId::Plane},
+        ShapeCase{"row of four", "  r r y r g\n  g y r g y\n  y g y g g\n", {2, 1}, {2, 0}, ItemId::ColumnRocket},
+        ShapeCase{"column of four", "  r g y\n  r y g\n  g r y\n  r g y\n  y g g\n", {1, 2}, {0, 2}, ItemId::RowRocket},
+        ShapeCase{"L of five", "  r g y g\n  r y g y\n  y r r g\n  r y g y\n", {0, 3}, {0, 2}, ItemId::Tnt},
+        ShapeCase{"row of five", "  r r y r r\n  g y r g y\n  y g y g g\n", {2, 1}, {2, 0}, ItemId::LightBall}),
+    [](const testing::TestParamInfo<ShapeCase>& info) {
+        std::string name = info.param.name;
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
+
+TEST_F(BoardPlayTest, PiecesCrossHolesAndOnlySpawnersRefill) {
+    Open(R"(
+moves 10
+goals red:9
+colours b g y o
+fill none
+board
+  g y .
+  y g r
+  # # r
+  . . .
+  y g r
+spawners 1,0
+)");
+    Do("settle");
+    const auto rows = Main();
+    EXPECT_NE(rows[3][0], 0) << "the piece above the hole crossed it";
+    EXPECT_EQ(rows[2][0], 0) << "a hole holds nothing";
+    EXPECT_EQ(rows[2][1], 0);
+    EXPECT_EQ(rows[0][0], 0) << "no spawner feeds the top of the first column";
+    EXPECT_EQ(rows[0][2], 0) << "nor of the last";
+    EXPECT_NE(rows[1][0], 0) << "a piece slid down from the spawner's column";
+    ForgiveMissingBombs();
+}
+
+}  // namespace
+}  // namespace Tolva

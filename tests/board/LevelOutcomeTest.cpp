@@ -1,0 +1,152 @@
+// How levels end: out of moves, out of time, a gold level, a won level's bonus and its skip, and a continue.
+#include "board/BoardEvent.h"
+#include "board/goals/MoveBudget.h"
+#include "board/play/LevelOutcome.h"
+#include "board/play/Reshuffler.h"
+#include "tests/board/BoardFixture.h"
+
+namespace Tolva {
+namespace {
+
+class LevelOutcomeTest : public BoardFixture {
+protected:
+    // Records what the board reports.
+    void Listen() {
+        Board()->DPSelectedItem = [this](Ref<Object>, const DPSelectedItemEventArgs& args) { events.push_back(args); };
+    }
+    int Count(BoardEvent event) const {
+        return static_cast<int>(std::ranges::count_if(events, [&](const auto& args) { return args.ID == int(event); }));
+    }
+    const DPSelectedItemEventArgs& Last(BoardEvent event) const {
+        return *std::ranges::find_if(events.rbegin(), events.rend(),
+                                     [&](const auto& args) { return args.ID == int(event); });
+    }
+    std::string Result() { return Do("board")["result"].AsString(); }
+
+    std::vector<DPSelectedItemEventArgs> events;
+};
+
+// Red can be matched once with the swap of (2,2) and (3,2); the goal asks for far more.
+constexpr std::string_view OneMatch = R"(
+goals red:40
+colours y g
+fill none
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+)";
+
+TEST_F(LevelOutcomeTest, OutOfMovesFailsAndAContinueAddsMovesAndCountsTheFailures) {
+    Open(fmt::format("moves 1\n{}", OneMatch));
+    Listen();
+    Do("swap 2 2 3 2");
+    ASSERT_EQ(Result(), "lost");
+    ASSERT_EQ(Count(BoardEvent::Failed), 1);
+    EXPECT_EQ(Last(BoardEvent::Failed).GoodsID, 0) << "no continue used yet";
+    Board()->ReviceLevel();
+    EXPECT_EQ(Result(), "playing");
+    EXPECT_GT(Do("board")["moves"].AsInt(), 0);
+    ForgiveMissingBombs();
+}
+
+TEST_F(LevelOutcomeTest, ATimeLevelEndsWhenItsSecondsRunOutAndTakesNoMoreInput) {
+    Open(fmt::format("seconds 2\n{}", OneMatch));
+    Listen();
+    Game().Wait(3);
+    Do("settle");
+    EXPECT_EQ(Result(), "lost");
+    const auto before = Main();
+    Do("swap 2 2 3 2");
+    EXPECT_EQ(Main(), before) << "a swap after the time is up does nothing";
+    EXPECT_EQ(Count(BoardEvent::Failed), 1);
+}
+
+TEST_F(LevelOutcomeTest, AGoldLevelGoesOnUntilItsMovesAreSpentAndThenIsWon) {
+    Open(R"(
+gold 2
+colours y g b
+fill none
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+  y b y g
+)");
+    Listen();
+    Do("swap 2 2 3 2");
+    EXPECT_EQ(Result(), "playing") << "a gold level has no goal to meet early";
+    Do("autoplay");
+    EXPECT_EQ(Result(), "won");
+    EXPECT_EQ(Count(BoardEvent::Cleared), 1);
+    ForgiveMissingBombs();
+}
+
+TEST_F(LevelOutcomeTest, AWinTurnsTheMovesLeftIntoGoldThatTheSkipPaysOnce) {
+    Open(R"(
+moves 6
+goals red:3
+colours y g b
+fill none
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+)");
+    Listen();
+    const Ref<MatchManager> board = Board();
+    Do("swap 2 2 3 2");
+    ASSERT_EQ(board->Outcome().Result, LevelResult::Won);
+    ASSERT_TRUE(RunUntil([&] { return Count(BoardEvent::Cleared) == 1; }, 30));
+    EXPECT_EQ(board->Outcome().EndStep, 5);
+    EXPECT_EQ(Last(BoardEvent::Cleared).GoodsID, 3 * 5 + board->Outcome().EndGold);
+    board->Outcome().Skip();
+    Game().Wait(2);
+    EXPECT_EQ(Count(BoardEvent::Cleared), 1) << "the reward is paid once";
+    ForgiveMissingBombs();
+}
+
+TEST_F(LevelOutcomeTest, TheSixthDeadBoardFailsAfterFiveReshuffles) {
+    Open(R"(
+moves 10
+goals red:9
+colours y
+fill none
+spawners none
+board
+  r X g
+  X b X
+  g X r
+)");
+    Listen();
+    Do("settle");
+    EXPECT_EQ(Result(), "lost");
+    EXPECT_EQ(Board()->Shuffler().ResetCount, Reshuffler::AllowedReshuffles);
+}
+
+TEST_F(LevelOutcomeTest, ACoveredBombIsNoWayOutOfADeadBoard) {
+    Open(R"(
+moves 10
+goals red:9
+colours y
+fill none
+spawners none
+board
+  r X P
+  X b X
+  g X r
+over
+  . . I
+  . . .
+  . . .
+)");
+    Do("settle");
+    EXPECT_EQ(Result(), "lost");
+    ForgiveMissingBombs();
+}
+
+}  // namespace
+}  // namespace Tolva
