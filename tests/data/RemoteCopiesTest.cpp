@@ -1,4 +1,4 @@
-// What a running game does when its player has moved to another device.
+// The running game's copies of the player on the game server: the cloud table, and what the server's verdict does.
 #include "core/Global.h"
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* Password = "Lantern42";
 
-class InvalidAccountTest : public GameTest {
+class RemoteCopiesTest : public GameTest {
 protected:
     // Moves the current player to a new device, which then saves its copy: from then on the old account is gone.
     void TransferAway() {
@@ -33,7 +33,22 @@ protected:
     }
 };
 
-TEST_F(InvalidAccountTest, TheServersVerdictWipesTheDeviceAndStartsOverWithoutTheRecord) {
+TEST_F(RemoteCopiesTest, ASavingChangeReachesTheCloudTable) {
+    Do("home 3");
+    Player().Gold = 4321;
+    StorageManager::SaveRoleData(true);
+    Do("wait 1");
+    GameServerCaller caller(Global::GateUrl);
+    const Json key = Json::Object({{"table", "OfficialMatchRoleTabel"}, {"key", Player().accoundStr}});
+    const auto [status, body] = caller.Post("/cloud/load", key.ToString());
+    ASSERT_EQ(status, 200);
+    const Json document = Json::Parse(body)["document"];
+    EXPECT_EQ(document["Gold"].AsInt(), 4321);
+    EXPECT_EQ(document["accoundStr"].AsString(), Player().accoundStr);
+    EXPECT_FALSE(document.Find("GoodsList"));
+}
+
+TEST_F(RemoteCopiesTest, TheServersVerdictWipesTheDeviceAndStartsOverWithoutTheRecord) {
     Do("home 3");
     TransferAway();
     // Two verdicts arrive; the first acts and the second finds nothing left to act on.
