@@ -100,6 +100,7 @@ TEST_F(TemplateTest, ControlsAreBoundBeforeAwakeAndListsKeepTemplateOrder) {
     EXPECT_FALSE(card->Icon);
     ASSERT_EQ(card->Stars.size(), 3u);
     EXPECT_EQ(card->Stars[2]->text, "c2");
+    EXPECT_THROW(card->Stars[3], Fault) << "a bad index throws";
 
     const Ref<Node> aliased = Make(R"(
 <Node with="Card" Title="Heading">
