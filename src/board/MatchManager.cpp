@@ -246,6 +246,14 @@ void MatchManager::ShowUIMidAni(std::string_view ani) {
     parts_->screen->ShowUIMidAni(ani);
 }
 
+void MatchManager::ShowCardUnLock(std::string_view cardname) {
+    parts_->screen->ShowCardUnLock(cardname);
+}
+
+void MatchManager::RefreshMainBg(int cardid) {
+    parts_->screen->RefreshMainBg(cardid);
+}
+
 void MatchManager::HideSkipObj() {
     parts_->screen->HideSkipObj();
 }

@@ -81,6 +81,8 @@ public:
     // The screen.
     void DoShakePosition(float waittime);
     void ShowCardCutIn(int /*isAllSkill*/) {}
+    void ShowCardUnLock(std::string_view cardname);
+    void RefreshMainBg(int cardid);
     // The world position of a BoosterSlot's picture.
     Vec2 PropObjPosition(int type) const;
 
