@@ -118,6 +118,8 @@ private:
 
     void InitializeComponent() override;
     Routine StartLoadMatchUI();
+    // The partner card's head on the screen, in the form the player keeps it in.
+    void ShowPartner();
     void Stop();
 
     std::unique_ptr<Parts> parts_;

@@ -16,6 +16,7 @@ class MatchScreen final : public Component {
 public:
     // The node under which the board roots stand.
     Ref<Node> BoardArea() const { return BoardRoot; }
+    Ref<Node> CardHolder() const { return CreateCard; }
 
     // Draws the frame of the stage's difficulty and binds the controls.
     void InitMatchManagerUI(MatchManager& board, int difficulty);
@@ -67,6 +68,7 @@ private:
     Control<Node> Live2dLuck{this, "Live2dLuck"};
     Control<Animator> MatchManager_UIAni{this, "MatchManager_UIAni", Optional};
     Control<Picture> TextureBg{this, "TextureBg"};
+    Control<Node> CreateCard{this, "CreateCard"};
     Control<Node> MasksCardObj{this, "MasksCardObj"};
     Control<Node> MasksObj{this, "MasksObj"};
 
