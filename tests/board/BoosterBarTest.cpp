@@ -39,6 +39,7 @@ TEST_F(BoosterBarTest, AHammerTapSpendsOneAndBreaksThePieceUnderIt) {
     Open(Level);
     Do("tap MatchManager.PropItem1");
     ASSERT_EQ(Board()->Flow.CurUserType, BoosterSlot::Hammer);
+    Shot("booster-mask");
     Do("poke 0 3");
     EXPECT_EQ(Board()->Flow.CurUserType, BoosterSlot::None) << "the mask closes";
     EXPECT_EQ(BoosterBar::Stock(BoosterGoods::Hammer), 0);
