@@ -49,6 +49,9 @@ TEST_F(BombTest, EachBlastHitsExactlyItsArea) {
         // The rocket's row, 7 cats, and the 20 more of the TNT's square that lie off that row.
         {"a rocket sets off the TNT it reaches", 9, {{{0, 4}, "row-rocket"}, {{6, 4}, "tnt"}}, "poke 0 4", 27},
         {"two light balls wipe the board", 6, {{{2, 2}, "L"}, {{3, 2}, "L"}}, "swap 2 2 3 2", 34},
+        // Card-skill balls: the cat's blast covers 3 x 3, the whale's sweeps three rows from the left edge.
+        {"the cat skill ball", 7, {{{3, 3}, "20012"}}, "poke 3 3", 8},
+        {"the whale skill ball", 7, {{{4, 3}, "20018"}}, "poke 4 3", 20},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
