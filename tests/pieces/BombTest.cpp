@@ -2,7 +2,9 @@
 // by the blast under test, and nothing else moves.
 #include <fmt/format.h>
 
+#include "board/BoardEffects.h"
 #include "board/ItemIds.h"
+#include "board/model/BoardStage.h"
 #include "board/model/Cell.h"
 #include "tests/pieces/PieceBoard.h"
 
@@ -108,6 +110,18 @@ TEST_F(BombTest, LightBallHitByAConvertedTntStillPicksAColour) {
     const Json after = State();
     EXPECT_EQ(Count(after, ItemId::LightBall), 0);
     EXPECT_EQ(Count(after, Yellow), 0);
+}
+
+TEST_F(BombTest, LightBallWithARocketPlantsRocketsOfBothKindsInTurn) {
+    Open(CatBoard(7, {{{1, 1}, "r"}, {{5, 1}, "r"}, {{1, 5}, "r"}, {{5, 5}, "r"}, {{6, 6}, "plane"}}));
+    BoardEffects::TurnColorIntoBombs(Match(), Match().Stage().CalcPosition({3, 3}), {3, 3}, ItemId::RowRocket);
+    const auto rockets = [this](int id) { return Count(State(), id); };
+    ASSERT_TRUE(Game().RunUntil([&] { return rockets(ItemId::RowRocket) + rockets(ItemId::ColumnRocket) == 4; }));
+    EXPECT_EQ(rockets(ItemId::RowRocket), 2);
+    EXPECT_EQ(rockets(ItemId::ColumnRocket), 2);
+    EXPECT_EQ(rockets(Red), 0);
+    Do("settle");
+    EXPECT_EQ(rockets(ItemId::RowRocket) + rockets(ItemId::ColumnRocket), 0) << "all of them went off";
 }
 
 }  // namespace
