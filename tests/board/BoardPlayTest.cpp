@@ -121,5 +121,32 @@ spawners 1,0
     ForgiveMissingBombs();
 }
 
+TEST_F(BoardPlayTest, AnIdleBoardHintsItsBestMoveAfterThreeSeconds) {
+    Open(R"(
+moves 10
+goals red:9
+colours y g
+fill none
+spawners none
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+)");
+    const auto tipped = [this] {
+        for (const Cell cell : Board()->Stage().Cells()) {
+            const MatchItem* piece = PieceAt(cell);
+            if (piece && piece->MatchAnimator && piece->MatchAnimator->GetCurrentState().starts_with("Tip_")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Game().Wait(2.5f);
+    EXPECT_FALSE(tipped()) << "not before three idle seconds";
+    EXPECT_TRUE(RunUntil(tipped, 2)) << "a piece of a move shows its way";
+}
+
 }  // namespace
 }  // namespace Tolva

@@ -154,6 +154,8 @@ TEST_F(LabelTest, OutlinesShadowsAndGradientsAreDrawn) {
 
 TEST_F(LabelTest, MissingGlyphsComeFromTheFallbackFacesOrAreReported) {
     MakeLabel(R"(text="们 ✓ €")");  // Chinese, a symbol, a currency: not all in M PLUS.
+    const Ref<Label> joined = MakeLabel(R"(text="a&#x200B;b&#xFE0F;")");
+    EXPECT_NEAR(joined->GetWidth(), MakeLabel(R"(text="ab")")->GetWidth(), 0.01f) << "zero-width characters";
     EXPECT_THAT(Faults::Missing(), testing::IsEmpty());
     MakeLabel(R"(text="&#xE000;")");
     EXPECT_THAT(Faults::Missing(), testing::Contains(testing::HasSubstr("U+E000")));

@@ -126,14 +126,14 @@ public:
             Dangling(column, fmt::format("names the sprite \"{}\", which {} lacks", sprite, in));
         }
     }
-    // A resource at folder + name + extension; "0" or nothing for none. A `pending` one is only warned of.
+    // A resource at folder + name + extension; "0" or nothing for none.
     void Resource(std::string_view column, std::string_view kind, std::string_view folder, std::string_view extension,
-                  std::string_view name, bool pending = false) const {
+                  std::string_view name) const {
         if (name.empty() || name == "0") return;
         const std::string path = fmt::format("{}{}{}", folder, name, extension);
-        if (catalogue_.HasResource(path)) return;
-        const std::string what = fmt::format("{} names the {} \"{}\", which does not exist", column, kind, path);
-        pending ? context_.Warning(file_, where_, what) : context_.Dangling(file_, where_, what);
+        if (!catalogue_.HasResource(path)) {
+            Dangling(column, fmt::format("names the {} \"{}\", which does not exist", kind, path));
+        }
     }
     void Board(std::string_view column, const std::string& name) const {
         if (!catalogue_.HasBoard(name))
@@ -186,14 +186,9 @@ void CheckCard(const RowCheck& row) {
     }
 }
 
-// The pieces' templates are still being written, so that a missing one is only warned of for now.
-constexpr bool PieceTemplatesPending = true;
-
 void CheckItem(const RowCheck& row) {
-    row.Resource("PrefabPath", "template", "MatchThree/Prefabs/", ".xml", row.Text("PrefabPath"),
-                 PieceTemplatesPending);
-    row.Resource("AniEffectID", "template", "MatchThree/MatchEffect/", ".xml", row.Text("AniEffectID"),
-                 PieceTemplatesPending);
+    row.Resource("PrefabPath", "template", "MatchThree/Prefabs/", ".xml", row.Text("PrefabPath"));
+    row.Resource("AniEffectID", "template", "MatchThree/MatchEffect/", ".xml", row.Text("AniEffectID"));
     for (const std::string_view column : {"Icon", "CollectSprite", "Sprites"}) row.Sprite(column);
 }
 
