@@ -151,8 +151,18 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 Component& Node::AddAwake(std::unique_ptr<Component> component) {
     const size_t first = components_.size();
     Component& added = Attach(std::move(component));
-    for (size_t i = first; i < components_.size(); ++i) components_[i]->Configure(Attributes());
-    for (size_t i = components_.size(); i-- > first;) Scene::Wake(*components_[i]);
+    try {
+        for (size_t i = first; i < components_.size(); ++i) components_[i]->Configure(Attributes());
+        for (size_t i = components_.size(); i-- > first;) Scene::Wake(*components_[i]);
+    } catch (...) {
+        // What could not be bound comes off again, so that no half-made component can be found later.
+        for (size_t i = components_.size(); i-- > first;) {
+            if (components_[i]->awake_) continue;
+            components_[i]->StopAllCoroutines();
+            components_.erase(components_.begin() + static_cast<ptrdiff_t>(i));
+        }
+        throw;
+    }
     return added;
 }
 
