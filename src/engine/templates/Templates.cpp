@@ -169,6 +169,7 @@ std::vector<std::string> Templates::UnusedAttributes(const Template& stored) {
 }
 
 Ref<Node> Clone(const Node& original, NodeRef parent) {
+    parent.RequireNotStale("the parent of the copy");
     if (!parent) parent = original.GetParent();
     Require(!parent || !parent->IsInside(original), "\"{}\" cannot be copied into itself", original.GetName());
     return MakeSubtree(parent, [&](Node& root) { Copy(root, original); });
