@@ -70,7 +70,14 @@ Vec2 CellOnWindow(MatchManager& board, Cell cell) {
     return WorldToWindow(board.Stage().WorldPosition(cell));
 }
 
-MatchData LoadLevel(const std::string& name, RowPtr<GameMatchLevel>& row) {
+// A level of an event set is named by its set: "event-one 4".
+EnterUIMatchType KindOf(const std::string& word) {
+    if (word == "event-one") return EnterUIMatchType::ActivityEnterLevelOne;
+    if (word == "event-two") return EnterUIMatchType::ActivityEnterLevelTwo;
+    return EnterUIMatchType::Plot;
+}
+
+MatchData LoadLevel(const std::string& name, EnterUIMatchType kind, RowPtr<GameMatchLevel>& row) {
     if (name.ends_with(".json")) {
         std::ifstream file(name);
         Require(file.good(), "Cannot read {}", name);
@@ -79,8 +86,8 @@ MatchData LoadLevel(const std::string& name, RowPtr<GameMatchLevel>& row) {
         return Global::GetMatchLevelData(text.str());
     }
     const int level = ParseInt(name);
-    row = Global::GetGameMatchLevelData(static_cast<int>(EnterUIMatchType::Plot), level);
-    Require(row && !row->LevelName.empty(), "There is no story level {}", level);
+    row = Global::GetGameMatchLevelData(static_cast<int>(kind), level);
+    Require(row && !row->LevelName.empty(), "There is no level {} of kind {}", level, static_cast<int>(kind));
     std::optional<MatchData> data = Global::LoadMatchData(row->LevelName.front());
     Require(data.has_value(), "The level file {} is missing", row->LevelName.front());
     data->Level = level;
@@ -96,7 +103,9 @@ Json Level(Driver& driver, const Arguments& arguments) {
         driver.RunFrame();
     }
     RowPtr<GameMatchLevel> row;
-    MatchData data = LoadLevel(arguments.Word(0), row);
+    const EnterUIMatchType kind = KindOf(arguments.Word(0));
+    const bool ofEvent = kind != EnterUIMatchType::Plot;
+    MatchData data = LoadLevel(arguments.Word(ofEvent ? 1 : 0), kind, row);
     const Ref<MatchManager> board = SceneUtils::NEW<MatchManager>();
     Require(board, "The board has no template");
     // Over whatever screen is up, as the game screen would put it.
@@ -107,7 +116,7 @@ Json Level(Driver& driver, const Arguments& arguments) {
         Global::Stage->Children().Add(board);
     }
     board->PlaysIntro = false;
-    board->InitBoardMatchData(EnterUIMatchType::Plot, std::move(data), row, {});
+    board->InitBoardMatchData(kind, std::move(data), row, {});
     const bool ready = driver.RunUntil([board] { return !board || IsCalm(*board) || IsDecided(*board); }, ReadySeconds);
     Require(ready && board, "The board did not get ready for input");
     return {};

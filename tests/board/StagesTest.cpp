@@ -1,0 +1,72 @@
+// A level of three boards: each waits below the one being played, and the moves go on from board to board.
+#include "board/MatchTools.h"
+#include "board/goals/MoveBudget.h"
+#include "board/model/BoardStage.h"
+#include "board/piece/MatchItem.h"
+#include "board/play/LevelOutcome.h"
+#include "board/play/StageSwitcher.h"
+#include "tests/board/BoardFixture.h"
+#include "tools/driver/SceneQueries.h"
+
+namespace Tolva {
+namespace {
+
+// A level of an event set, so that it stays out of the story.
+constexpr std::string_view ThreeBoardLevel = "event-two 90";
+
+class StagesTest : public BoardFixture {};
+
+TEST_F(StagesTest, AThreeBoardLevelScrollsTwiceCarryingItsMoves) {
+    Do(fmt::format("level {}", ThreeBoardLevel));
+    Faults::Reset();
+    const Ref<MatchManager> board = Board();
+    ASSERT_TRUE(board->Stages().canNextChild);
+    EXPECT_TRUE(board->Stages().hasNextChildLevel);
+    std::vector<const BoardStage*> stages{&board->Stage()};
+    std::vector<std::pair<int, int>> movesAcross;  // Moves before a switch, and when the next board is played.
+    int before = board->Moves().CurSteps();
+    bool switching = false;
+    Game().onFrame = [&] {
+        if (!board) return;
+        if (board->Flow.isNextChild && !switching) movesAcross.emplace_back(before, -1);
+        if (!board->Flow.isNextChild && switching) movesAcross.back().second = board->Moves().CurSteps();
+        switching = board->Flow.isNextChild;
+        before = board->Moves().CurSteps();
+        if (&board->Stage() != stages.back()) stages.push_back(&board->Stage());
+    };
+    Do("autoplay");
+    Game().onFrame = nullptr;
+    EXPECT_EQ(stages.size(), 3u);
+    ASSERT_EQ(movesAcross.size(), 2u);
+    for (const auto& [left, carried] : movesAcross) EXPECT_EQ(carried, left) << "the moves carry over";
+    EXPECT_EQ(board->Outcome().Result, LevelResult::Won);
+    EXPECT_FALSE(board->Stages().canNextChild);
+    ForgiveMissingBombs();
+}
+
+TEST_F(StagesTest, ClosingTheBoardMidCascadeLeavesNothingOfItBehind) {
+    Open(R"(
+moves 10
+goals red:30
+colours y g b r
+fill none
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+)");
+    const Ref<MatchManager> board = Board();
+    Game().Drag(WorldToWindow(board->Stage().WorldPosition({2, 2})),
+                WorldToWindow(board->Stage().WorldPosition({3, 2})));
+    Game().Wait(0.4f);
+    board->Destroy();
+    board->DestroyNode();
+    Game().Wait(1);
+    EXPECT_FALSE(board);
+    EXPECT_TRUE(Scene::Root().GetComponentsInChildren<MatchItem>().empty());
+    EXPECT_FALSE(MatchTools::CurrentStage());
+}
+
+}  // namespace
+}  // namespace Tolva

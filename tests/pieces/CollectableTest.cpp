@@ -1,0 +1,55 @@
+// Collectables reach their counters through what they send flying, and each counts once.
+#include "board/ItemIds.h"
+#include "tests/pieces/PieceBoard.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int Bird = 11003;
+constexpr int Hen = 11004;
+
+class CollectableTest : public PieceBoard {};
+
+TEST_F(CollectableTest, EachKindCountsOnceOnArrival) {
+    // A spare plane keeps the board from counting as one without a move.
+    Open(R"(moves 10
+goals bird:3 hen:9 flower-pot:2
+colours yellow green
+spawners none
+legend C=stone-cat Q=bird E=hen F=flower-pot H=row-rocket P=plane
+board
+  C C C C C C P
+  H Q C E C F C
+  C C C C C C C
+  C C C C C Q C
+)");
+    Do({"poke 0 1", "settle"});
+    const Json state = State();
+    EXPECT_EQ(Count(state, Bird), 1);
+    EXPECT_EQ(Goal(state, Bird), 2) << "the bird that went counts once";
+    EXPECT_EQ(Goal(state, Hen), 8) << "one egg for the hit it survives";
+    EXPECT_EQ(Count(state, Hen), 1);
+    EXPECT_EQ(Goal(state, ItemId::Flower), 2) << "a third of a set flies nowhere yet";
+}
+
+TEST_F(CollectableTest, FlowerPotSendsASetForEveryThirdHit) {
+    Open(R"(moves 10
+goals flower-pot:2
+colours yellow green
+spawners none
+legend C=stone-cat F=flower-pot P=plane
+board
+  C C C C P
+  C C F C C
+  C C C C C
+)");
+    for (int hit = 0; hit < 3; ++hit) Hammer({2, 1});
+    Json state = State();
+    EXPECT_EQ(Goal(state, ItemId::Flower), 1);
+    EXPECT_EQ(Count(state, ItemId::Flower), 1) << "the pot stays";
+    for (int hit = 0; hit < 3; ++hit) Hammer({2, 1});
+    EXPECT_EQ(Goal(State(), ItemId::Flower), 0);
+}
+
+}  // namespace
+}  // namespace Tolva

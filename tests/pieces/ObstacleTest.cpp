@@ -1,0 +1,169 @@
+// Obstacles of several cells: one hit point for each blast however many of their cells it covers, and what each
+// leaves behind. Stone cats fill the boards where nothing else may move, and a spare plane keeps each board from
+// counting as one without a move.
+#include "board/BoardEffects.h"
+#include "board/ItemIds.h"
+#include "board/piece/MatchItem.h"
+#include "pieces/obstacles/ChuanSongDaiMatchItem.h"
+#include "tests/pieces/PieceBoard.h"
+
+namespace Tolva {
+namespace {
+
+class ObstacleTest : public PieceBoard {};
+
+TEST_F(ObstacleTest, StripLosesItsFarEndToEachBlast) {
+    Open(R"(moves 10
+goals bunting-strip:1
+colours yellow green
+fill none
+spawners none
+legend C=stone-cat H=row-rocket
+board
+  C C C C C C C
+  H . . . . . C
+  C C C C C C C
+path bunting-strip 1,1-5,1
+)");
+    Do({"poke 0 1", "settle"});
+    const Json state = State();
+    EXPECT_EQ(Hp(state, 1, 1), 3) << "one rocket over five cells is one hit";
+    EXPECT_EQ(At(state, "main", 5, 1), 0);
+    EXPECT_EQ(At(state, "main", 4, 1), ItemId::Strip);
+}
+
+TEST_F(ObstacleTest, MagnetEndsCloseInFromEitherSide) {
+    Open(R"(moves 10
+goals magnet:1
+colours yellow green
+fill none
+spawners none
+legend C=stone-cat P=plane
+board
+  C C C C C C C
+  C . . . . . C
+  C C C C C C P
+path magnet 1,1-5,1
+)");
+    ASSERT_EQ(Hp(State(), 1, 1), 3);
+    Hammer({3, 1});
+    EXPECT_EQ(Main({1, 1})->Hp, 3) << "a body cell between the ends takes nothing";
+    Hammer({1, 1});
+    EXPECT_EQ(At(State(), "main", 1, 1), 0) << "end A has left the head's cell";
+    Hammer({5, 1});
+    Hammer({2, 1});
+    const Json state = State();
+    EXPECT_EQ(Count(state, ItemId::Magnet), 0);
+    EXPECT_EQ(Goal(state, ItemId::Magnet), 0) << "counted once, at its last hit";
+}
+
+TEST_F(ObstacleTest, RabbitLaysGrassOverTheCellsAroundIt) {
+    Open(R"(moves 10
+goals grass-rabbit:1
+colours yellow green
+spawners none
+legend C=stone-cat R=grass-rabbit P=plane
+board
+  R + C C C C
+  + + C C C C
+  C C C C C C
+  C C C C C P
+)");
+    for (int hit = 0; hit < 5; ++hit) Hammer({0, 0});
+    const Json state = State();
+    int grass = 0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const bool inSquare = x <= 2 && y <= 2;  // From one up and left of its head, cut by the board's edge.
+            EXPECT_EQ(At(state, "bottom", x, y) == ItemId::ThickGrass, inSquare) << x << "," << y;
+            grass += inSquare;
+        }
+    }
+    EXPECT_EQ(grass, 9);
+}
+
+TEST_F(ObstacleTest, BigDogThrowsThreeSmallDogs) {
+    // Four plain pieces that cannot match are where the small dogs can land.
+    Open(R"(moves 10
+goals big-dog:1
+colours yellow green
+spawners none
+legend C=stone-cat D=big-dog P=plane
+board
+  D + C y C C
+  + + C C C g
+  C b C C C C
+  C C C C r P
+)");
+    for (int hit = 0; hit < 3; ++hit) Hammer({0, 0});
+    const Json state = State();
+    EXPECT_EQ(Count(state, ItemId::SmallDog), 3);
+    EXPECT_EQ(Goal(state, 11304), 0);
+}
+
+TEST_F(ObstacleTest, BeltAdvancesOnePlaceForEachMoveButNotForABooster) {
+    Open(R"(moves 10
+goals conveyor-belt:1
+colours yellow green blue
+fill none
+spawners none
+board
+  y g y g y g
+  g . r b . y
+  y . g y . g
+  g . . . . r
+  r g y r r g
+  g y r g y y
+path conveyor-belt 1,1-1,3-4,3-4,1
+)");
+    auto& belt = dynamic_cast<ChuanSongDaiMatchItem&>(*Main({1, 1}));
+    ChuanSongDaiItem* onHead = nullptr;
+    for (const Ref<ChuanSongDaiItem>& box : belt.Boxes()) {
+        if (box->Type != ChuanSongDaiItemType::First && box->X == 1 && box->Y == 1) onHead = box.Get();
+    }
+    ASSERT_TRUE(onHead);
+    Hammer({0, 0});
+    EXPECT_EQ(Cell(onHead->X, onHead->Y), Cell(1, 1)) << "a booster is no move";
+    Do({"swap 2 4 2 5", "settle"});
+    EXPECT_EQ(Cell(onHead->X, onHead->Y), Cell(1, 2));
+
+    // Breaking every box that shows opens the belt's cells.
+    for (int blow = 0; blow < ChuanSongDaiMatchItem::BoxHp; ++blow) {
+        for (const Cell cell :
+             {Cell{1, 1}, Cell{1, 2}, Cell{1, 3}, Cell{2, 3}, Cell{3, 3}, Cell{4, 3}, Cell{4, 2}, Cell{4, 1}}) {
+            belt.ClearItem(cell.x, cell.y, 0);
+        }
+    }
+    Do("settle");
+    const Json state = State();
+    EXPECT_EQ(Count(state, ItemId::Belt), 0);
+    EXPECT_EQ(Goal(state, ItemId::Belt), 0);
+}
+
+TEST_F(ObstacleTest, BoxThatLeftAnOpenBeltTakesNoHits) {
+    // The last cell is (0, 0), where a box that has left the belt waits unseen.
+    Open(R"(moves 10
+goals conveyor-belt:1
+colours yellow green
+fill none
+spawners none
+legend P=plane
+board
+  . . . .
+  . . . .
+  . . . P
+path conveyor-belt 2,0-2,1-0,1-0,0
+)");
+    auto& belt = dynamic_cast<ChuanSongDaiMatchItem&>(*Main({2, 0}));
+    belt.NextLoop();
+    Do("settle");
+    belt.ClearItem(0, 0, 0);
+    for (const Ref<ChuanSongDaiItem>& box : belt.Boxes()) {
+        const bool visible = box->Type != ChuanSongDaiItemType::First;
+        if (visible && box->X == 0 && box->Y == 0) EXPECT_EQ(box->GetHp(), 1) << "the box on the cell";
+        if (!visible) EXPECT_EQ(box->GetHp(), ChuanSongDaiMatchItem::BoxHp) << "the box that left";
+    }
+}
+
+}  // namespace
+}  // namespace Tolva
