@@ -66,6 +66,8 @@ TEST_F(LevelResultsTest, ContinuesCostMoreEachTimeAndGivingUpCountsAFailure) {
     const int64_t gold = Player().Gold;
     BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});
     ASSERT_TRUE(FindOpen("MatchGameOver"));
+    Do("wait 0.5");
+    Shot("road-out-of-moves");
     EXPECT_EQ(TextOf("MatchGameOver.ReviceGoldLabel"), "900");
     Do({"tap MatchGameOver.ReviveBtn", "wait 0.3"});
     EXPECT_FALSE(FindOpen("MatchGameOver"));
