@@ -44,6 +44,16 @@ public:
 };
 TOLVA_COMPONENT(EagerCard);
 
+// Makes a finished child while it reads its settings.
+class BuildingCard : public Component {
+public:
+    Control<Tag> Title{this, "Title"};
+    void Configure(const Attributes&) override {
+        Templates::Instantiate(Templates::Parse(R"(<Collider body="true" box="10,10"/>)", "piece"), GetNode());
+    }
+};
+TOLVA_COMPONENT(BuildingCard);
+
 class TemplateTest : public EngineTest {
 protected:
     TemplateTest() {
@@ -100,6 +110,7 @@ TEST_F(TemplateTest, ControlsAreBoundBeforeAwakeAndListsKeepTemplateOrder) {
     EXPECT_FALSE(card->Icon);
     ASSERT_EQ(card->Stars.size(), 3u);
     EXPECT_EQ(card->Stars[2]->text, "c2");
+    EXPECT_THROW(card->Stars[3], Fault) << "a bad index throws";
 
     const Ref<Node> aliased = Make(R"(
 <Node with="Card" Title="Heading">
@@ -143,6 +154,12 @@ TEST_F(TemplateTest, ASubtreeThatCannotBeCompletedLeavesNoRoutineRunning) {
     EXPECT_THROW(Templates::Instantiate("Prefabs/Eager"), Fault);
     RunFrames(3);
     EXPECT_EQ(configuredRoutineSteps, 0);
+
+    Write("Prefabs/Building", R"(<Node with="BuildingCard"/>)");
+    EXPECT_THROW(Templates::Instantiate("Prefabs/Building"), Fault);
+    Make(R"(<Trigger box="1000,1000"/>)");
+    RunFrames(2);
+    EXPECT_EQ(Faults::Count(), 0) << "the finished child left no body behind: " << Faults::Last();
 }
 
 TEST_F(TemplateTest, MalformedTemplatesNameTheirFileAndLeaveNothingBehind) {

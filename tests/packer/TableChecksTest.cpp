@@ -98,6 +98,8 @@ TEST_F(TableChecksTest, ADanglingReferenceIsRejectedWithItsFileAndRow) {
         {"texts/words.json", R"(, "jp": "こんにちは")", "", "texts/words.json: row 1 (ID 100): Str has no \"jp\" text"},
         {"tables/Goods.json", R"({"en": "Gold", "jp": "ゴールド"})", R"({"en": "Gold"})",
          "row 1 (ID 0): Name has no \"jp\" text"},
+        {"texts/words.json", R"({"ID": 100,)", R"({"ID": 100, "FontColor": "FF0000,blue",)",
+         "texts/words.json: row 1 (ID 100): FontColor \"blue\" is not a colour of the form RRGGBB"},
     };
     for (const Case& c : cases) {
         auto files = SoundSources();

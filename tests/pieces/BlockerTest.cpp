@@ -1,5 +1,6 @@
 // Blockers wear down one hit point a hit, each hit from its own bomb. Stone cats fill the rest of the board: they
 // neither match nor fall, so nothing else touches the blocker.
+#include "board/piece/MatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
@@ -52,6 +53,20 @@ board
     const Json after = State();
     EXPECT_EQ(At(after, "main", 2, 1), TortoiseShell);
     EXPECT_EQ(Goal(after, Tortoise), 1) << "the tortoise itself is not counted";
+}
+
+TEST_F(BlockerTest, TortoiseTakesItsLastColourHitAsItsLastBlast) {
+    Open(R"(moves 10
+goals tortoise:1 stone-cat:99
+colours yellow green
+spawners none
+legend C=stone-cat R=tortoise P=plane
+board
+  C C C C P
+  C C R C C
+)");
+    Main({2, 1})->NorClear(0);
+    EXPECT_TRUE(Game().RunUntil([this] { return At(State(), "main", 2, 1) == TortoiseShell; }, 2));
 }
 
 }  // namespace

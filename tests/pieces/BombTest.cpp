@@ -2,7 +2,9 @@
 // by the blast under test, and nothing else moves.
 #include <fmt/format.h>
 
+#include "board/BoardEffects.h"
 #include "board/ItemIds.h"
+#include "board/model/BoardStage.h"
 #include "board/model/Cell.h"
 #include "tests/pieces/PieceBoard.h"
 
@@ -49,6 +51,9 @@ TEST_F(BombTest, EachBlastHitsExactlyItsArea) {
         // The rocket's row, 7 cats, and the 20 more of the TNT's square that lie off that row.
         {"a rocket sets off the TNT it reaches", 9, {{{0, 4}, "row-rocket"}, {{6, 4}, "tnt"}}, "poke 0 4", 27},
         {"two light balls wipe the board", 6, {{{2, 2}, "L"}, {{3, 2}, "L"}}, "swap 2 2 3 2", 34},
+        // Card-skill balls: the cat's blast covers 3 x 3, the whale's sweeps three rows from the left edge.
+        {"the cat skill ball", 7, {{{3, 3}, "20012"}}, "poke 3 3", 8},
+        {"the whale skill ball", 7, {{{4, 3}, "20018"}}, "poke 4 3", 20},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -105,6 +110,18 @@ TEST_F(BombTest, LightBallHitByAConvertedTntStillPicksAColour) {
     const Json after = State();
     EXPECT_EQ(Count(after, ItemId::LightBall), 0);
     EXPECT_EQ(Count(after, Yellow), 0);
+}
+
+TEST_F(BombTest, LightBallWithARocketPlantsRocketsOfBothKindsInTurn) {
+    Open(CatBoard(7, {{{1, 1}, "r"}, {{5, 1}, "r"}, {{1, 5}, "r"}, {{5, 5}, "r"}, {{6, 6}, "plane"}}));
+    BoardEffects::TurnColorIntoBombs(Match(), Match().Stage().CalcPosition({3, 3}), {3, 3}, ItemId::RowRocket);
+    const auto rockets = [this](int id) { return Count(State(), id); };
+    ASSERT_TRUE(Game().RunUntil([&] { return rockets(ItemId::RowRocket) + rockets(ItemId::ColumnRocket) == 4; }));
+    EXPECT_EQ(rockets(ItemId::RowRocket), 2);
+    EXPECT_EQ(rockets(ItemId::ColumnRocket), 2);
+    EXPECT_EQ(rockets(Red), 0);
+    Do("settle");
+    EXPECT_EQ(rockets(ItemId::RowRocket) + rockets(ItemId::ColumnRocket), 0) << "all of them went off";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Covers take the hits meant for the piece under them, and the curtain is worn down by the copies of its colour.
 #include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
+#include "board/tiles/MatchAutoItem.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
@@ -81,6 +82,37 @@ TEST_F(CoverTest, AHitOnAnyPartOfACurtainWearsDownItsHead) {
     Hammer({3, 4});
     EXPECT_TRUE(Match().Stage().CurtainCollectMatchItemList.empty());
     for (const Cell cell : {Cell{3, 3}, Cell{4, 3}, Cell{3, 4}, Cell{4, 4}}) EXPECT_FALSE(Top(cell));
+}
+
+// The quarter pictures of a honey cover's tile.
+std::vector<std::string> Quarters(MatchItem& honey) {
+    std::vector<std::string> names;
+    for (const Ref<Sprite>& quarter : honey.GetNode().GetComponentInChildren<MatchAutoItem>()->SprList) {
+        names.push_back(quarter->GetSpriteName());
+    }
+    return names;
+}
+
+TEST_F(CoverTest, HoneyRunsTogetherWithItsNeighbours) {
+    Open(R"(moves 10
+goals honey:3
+colours yellow green
+spawners none
+legend C=stone-cat h=honey P=plane
+board
+  C C C C C P
+  C C C C C C
+  C C C C C C
+over
+  . . . . . .
+  . h . h h .
+  . . . . . .
+)");
+    const std::vector<std::string> alone = Quarters(*Top({1, 1}));
+    EXPECT_NE(Quarters(*Top({3, 1})), alone);
+    Hammer({4, 1});
+    ASSERT_FALSE(Top({4, 1}));
+    EXPECT_EQ(Quarters(*Top({3, 1})), alone) << "on its own again";
 }
 
 }  // namespace

@@ -140,5 +140,30 @@ path conveyor-belt 1,1-1,3-4,3-4,1
     EXPECT_EQ(Goal(state, ItemId::Belt), 0);
 }
 
+TEST_F(ObstacleTest, BoxThatLeftAnOpenBeltTakesNoHits) {
+    // The last cell is (0, 0), where a box that has left the belt waits unseen.
+    Open(R"(moves 10
+goals conveyor-belt:1
+colours yellow green
+fill none
+spawners none
+legend P=plane
+board
+  . . . .
+  . . . .
+  . . . P
+path conveyor-belt 2,0-2,1-0,1-0,0
+)");
+    auto& belt = dynamic_cast<ChuanSongDaiMatchItem&>(*Main({2, 0}));
+    belt.NextLoop();
+    Do("settle");
+    belt.ClearItem(0, 0, 0);
+    for (const Ref<ChuanSongDaiItem>& box : belt.Boxes()) {
+        const bool visible = box->Type != ChuanSongDaiItemType::First;
+        if (visible && box->X == 0 && box->Y == 0) EXPECT_EQ(box->GetHp(), 1) << "the box on the cell";
+        if (!visible) EXPECT_EQ(box->GetHp(), ChuanSongDaiMatchItem::BoxHp) << "the box that left";
+    }
+}
+
 }  // namespace
 }  // namespace Tolva

@@ -222,6 +222,16 @@ void CheckEventLevels(const RowCheck& row) {
     row.Ids("HelpID", "HelpWindow", "help page", 0);
 }
 
+// The style columns of a text, which the game would otherwise only trip over when a label shows it.
+void CheckText(const RowCheck& row) {
+    const std::string colours = row.Text("FontColor");
+    if (colours.empty() || colours == "0") return;
+    for (const std::string& colour : Split(colours, ',')) {
+        const bool hex = colour.size() == 6 && colour.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+        if (!hex) row.Malformed("FontColor", fmt::format("\"{}\" is not a colour of the form RRGGBB", colour));
+    }
+}
+
 void CheckParameters(const RowCheck& row) {
     row.Goods("InitCard", CardGoods);
     row.Rewards("InitGoods");
@@ -267,6 +277,7 @@ using Check = void (*)(const RowCheck&);
 
 const std::map<std::string, Check>& Checks() {
     static const std::map<std::string, Check> checks{
+        {"Languages", CheckText},
         {"Goods", CheckGoods},
         {"Card", CheckCard},
         {"GMatchItemData", CheckItem},
