@@ -175,6 +175,10 @@ TEST_F(TemplateTest, MalformedTemplatesNameTheirFileAndLeaveNothingBehind) {
         {R"(<Node><Include template="SELF"/></Node>)", "includes itself"},
         {R"(<Node><Include template="../../../etc/passwd"/></Node>)", "not a path inside"},
         {R"(<Node pos="1,x"/>)", "<Node >"},
+        {R"(<Node layer="Sky"/>)", "Sky"},
+        {R"(<Node><Camera layers="UI Sky"/></Node>)", "Sky"},
+        {R"(<Node active="maybe"/>)", "maybe"},
+        {R"(<Node><Clip name="A" layer="99"/></Node>)", "layer"},
         {R"(<Node><Repeat count="100000"><Node/></Repeat></Node>)", "count"},
         {R"(<Node><Clip name="A"><Track property="pos" keys="zero"/></Clip></Node>)", "keys"},
     };

@@ -44,7 +44,8 @@ void HelpUIWindow::LastPage() {
 void HelpUIWindow::ShowPage() {
     CheckPointObj();
     if (index < static_cast<int>(picts.size())) Global::GetTexture2D1(mainTexture, picts[index], "Language/Texture/");
-    DesLabel->SetText(index < static_cast<int>(des.size()) ? Global::GetLanguagesStr(std::string_view(des[index])) : "");
+    DesLabel->SetText(index < static_cast<int>(des.size()) ? Global::GetLanguagesStr(std::string_view(des[index]))
+                                                           : "");
 }
 
 void HelpUIWindow::CheckPointObj() {
