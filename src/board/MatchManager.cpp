@@ -32,8 +32,10 @@
 #include "core/audio/AudioSeWavManager.h"
 #include "core/audio/Music.h"
 #include "data/events/ActivityHooks.h"
+#include "data/player/CardData.h"
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/Cards.h"
 #include "data/tables/Help.h"
 #include "data/tables/SystemParams.h"
 #include "engine/base/Random.h"
@@ -140,12 +142,28 @@ void MatchManager::InitBoardMatchData(EnterUIMatchType uiMatchType, MatchData _m
     Flow.CanCreateBoard = true;
     Flow.StatGame = true;
     Flow.StopUpdate = true;
+    ShowPartner();
     parts.screen->InitMatchManagerUI(*this, _matchData.MatchDifficultyType);
     parts.boosters->Init(*this, _matchData);
     parts.goals.SetUp(_matchData);
     parts.moves.SetUp(_matchData);
     ShowUIMidAni("Empty");
     StartCoroutine(StartLoadMatchUI());
+}
+
+void MatchManager::ShowPartner() {
+    const RoleData* role = Global::Data ? Global::Data->roleData.get() : nullptr;
+    if (!role) return;
+    for (const CardData& card : role->GetCardList()) {
+        if (card.Using != 1) continue;
+        IsAnimal = card.isAnimal != 0;
+        const RowPtr<CardDataVO> row = Global::GetCardDataVO(card.ID);
+        if (!row) return;
+        const Template head =
+            IsAnimal ? MatchTools::GetCardAnimalObj(row->CardAnimalHead) : MatchTools::GetCardObj(row->CardHead);
+        if (head) Templates::Instantiate(head, parts_->screen->CardHolder());
+        return;
+    }
 }
 
 Routine MatchManager::StartLoadMatchUI() {
@@ -244,6 +262,14 @@ void MatchManager::ReviceLevel() {
 
 void MatchManager::ShowUIMidAni(std::string_view ani) {
     parts_->screen->ShowUIMidAni(ani);
+}
+
+void MatchManager::ShowCardUnLock(std::string_view cardname) {
+    parts_->screen->ShowCardUnLock(cardname);
+}
+
+void MatchManager::RefreshMainBg(int cardid) {
+    parts_->screen->RefreshMainBg(cardid);
 }
 
 void MatchManager::HideSkipObj() {

@@ -81,6 +81,8 @@ public:
     // The screen.
     void DoShakePosition(float waittime);
     void ShowCardCutIn(int /*isAllSkill*/) {}
+    void ShowCardUnLock(std::string_view cardname);
+    void RefreshMainBg(int cardid);
     // The world position of a BoosterSlot's picture.
     Vec2 PropObjPosition(int type) const;
 
@@ -116,6 +118,8 @@ private:
 
     void InitializeComponent() override;
     Routine StartLoadMatchUI();
+    // The partner card's head on the screen, in the form the player keeps it in.
+    void ShowPartner();
     void Stop();
 
     std::unique_ptr<Parts> parts_;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view Legend =
     "y=10001 g=10002 r=10003 b=10004 o=10005 p=10006 k=10007 c=10008 P=20000 H=20001 V=20002 T=20003 L=20004 "
-    "I=14001 X=11101 S=11104 yellow=y green=g red=r blue=b";
+    "I=14001 X=11101 S=11104 K=20012 C=11302 yellow=y green=g red=r blue=b";
 
 }  // namespace
 

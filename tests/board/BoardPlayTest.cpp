@@ -148,5 +148,43 @@ board
     EXPECT_TRUE(RunUntil(tipped, 2)) << "a piece of a move shows its way";
 }
 
+TEST_F(BoardPlayTest, ABombPairWithNoCombinationSlidesBackAtNoCost) {
+    Open(R"(
+moves 10
+goals red:9
+colours y g
+fill none
+spawners none
+board
+  K P g y
+  g y r r
+  y g y g
+)");
+    Do("swap 1 0 0 0");
+    const auto rows = Main();
+    EXPECT_EQ(rows[0][0], 20012);
+    EXPECT_EQ(rows[0][1], ItemId::Plane);
+    EXPECT_EQ(Do("board")["moves"].AsInt(), 10);
+}
+
+TEST_F(BoardPlayTest, APieceOfSeveralCellsKeepsOnlyTheCellsOnTheBoard) {
+    Open(R"(
+moves 10
+goals red:9
+colours y g
+fill none
+spawners none
+board
+  g y g C
+  y g y .
+  g r r y
+)");
+    const MatchItem* head = PieceAt({3, 0});
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->MatchID, 11302);
+    EXPECT_EQ(head->SpLists.size(), 1u) << "only the cell below the head is on the board";
+    EXPECT_EQ(PieceAt({3, 1})->SpecialGroupHead.Get(), head);
+}
+
 }  // namespace
 }  // namespace Tolva

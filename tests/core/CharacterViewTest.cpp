@@ -2,8 +2,10 @@
 // loops, and forgets a pending motion when it is swapped or cleared.
 #include "core/Global.h"
 #include "core/character/Live2DAniManager.h"
+#include "core/character/StoryCamera.h"
 #include "core/resources/ResManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -101,6 +103,21 @@ TEST_F(CharacterViewTest, AHeldOrSwappedModelDropsAPendingMotion) {
     view->PlayState();
     RunSeconds(2.5f);
     EXPECT_EQ(State(), "Idle") << "the old model's motion never reaches the new one";
+}
+
+TEST_F(CharacterViewTest, TheStoryCameraReportsOnceItsZoomArrives) {
+    Global::GameCamera = Make(R"(<Camera orthographicSize="5"/>)")->GetComponent<Camera>();
+    const Ref<StoryCamera> story = Make("<StoryCamera/>")->GetComponent<StoryCamera>();
+    int arrived = 0;
+    story->ReportTo(story, [&](const DPSelectedItemEventArgs& args) { arrived += args.ID == 0; });
+    story->SetTargetCameraSize(3.5f);
+    Global::GameCamera->orthographicSize = 3.49f;
+    RunFrames(2);
+    EXPECT_EQ(arrived, 0);
+    Global::GameCamera->orthographicSize = 3.499f;
+    RunFrames(2);
+    EXPECT_EQ(arrived, 1) << "3.499 rounds to the target";
+    EXPECT_FALSE(story->CameraMove);
 }
 
 }  // namespace

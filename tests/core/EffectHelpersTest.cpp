@@ -1,11 +1,15 @@
 // The building blocks of effects: curve points and the flight along them, the hue cycle, the random motion and the
 // frame animation.
+#include "core/Global.h"
 #include "core/widgets/Bezier.h"
+#include "core/widgets/ParticleSystemClipperOther.h"
 #include "core/widgets/RadAnimator.h"
 #include "core/widgets/RandomHsvColor.h"
 #include "core/widgets/SpriteAni.h"
 #include "engine/anim/Animator.h"
+#include "engine/widgets/Particles.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/UIRoot.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -58,6 +62,17 @@ TEST_F(EffectHelpersTest, ARandomMotionIsNeverTheIdle) {
     RunFrames();
     EXPECT_THAT(node->GetComponent<RadAnimator>()->GetCandidates(), testing::ElementsAre("Hop", "Spin"));
     EXPECT_NE(node->GetComponent<Animator>()->GetCurrentState(), "Idle");
+}
+
+TEST_F(EffectHelpersTest, EffectsInAScrollingPanelLearnItsClipArea) {
+    const Ref<Node> list = Make(R"(<ParticleSystemClipperOther>
+        <Panel name="obj" clip="true" size="400,600" softness="0,10"/><Particles name="Sparks"/>
+      </ParticleSystemClipperOther>)");
+    Global::GameUIRoot = list->GetParent();
+    RunFrames();
+    const Vec4 expected{-200 * UIRoot::Scale, -300 * UIRoot::Scale, 200 * UIRoot::Scale, 300 * UIRoot::Scale};
+    const Vec4 area = list->Get<Particles>("Sparks")->GetMaterial().values.at("_Area");
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(area[i], expected[i], 1e-5) << i;
 }
 
 }  // namespace

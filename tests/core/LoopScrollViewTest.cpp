@@ -1,5 +1,7 @@
 // The recycling list: a few rows stand for a list of any length, refilled by their owner as they wrap around.
 #include "core/widgets/LoopScrollView.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/EngineTest.h"
@@ -9,8 +11,14 @@ namespace {
 
 class NumberRow final : public LoopScrollViewItem {
 public:
-    void SetData(int index, const std::any&) override { shown = index; }
+    void SetData(int index, const std::any&) override {
+        shown = index;
+        if (text) text->SetText(fmt::format("Row {}", index + 1));
+    }
     int shown = -1;
+
+private:
+    Control<Label> text{this, "Text", Optional};
 };
 TOLVA_COMPONENT(NumberRow);
 
@@ -117,6 +125,30 @@ TEST_F(LoopScrollViewTest, AThousandRowsScrollByDragAndByBar) {
     EXPECT_NEAR(View().GetLocalPosition().y, value * (100000 - 300), 1);
     EXPECT_NEAR(list->GetUpIndex(), value * (100000 - 300) / 100, 1.01);
     ExpectRightRows();
+}
+
+TEST_F(LoopScrollViewTest, TheCommonListShowsTheRowsItStandsFor) {
+    const Ref<Node> window = Make(R"(<Popup size="1000,1300" title="" close="">
+        <LoopList pitch="150" size="900,1050"><Repeat count="8">
+          <NumberRow with="Sprite" sprite="CommonAtlas/row" size="820,130"><Label name="Text" style="Body"/></NumberRow>
+        </Repeat></LoopList></Popup>)");
+    list = window->GetComponentInChildren<LoopScrollView>();
+    list->ItemNumber = 8;
+    rows = list->GetNode().GetComponentsInChildren<NumberRow>();
+    for (int slot = 0; slot < std::ssize(rows); ++slot) rows[slot]->SetData(slot, {});
+    list->ReportTo(list, [this](const DPSelectedItemEventArgs& args) {
+        list->GetItemLists()[args.IDType]->SetData(args.GoodsID, {});
+    });
+    list->InitLoopScrollViewItem(rows);
+    list->SetDataCount(1000);
+    RunSeconds(1);
+    View().MoveRelative({0, 150 * 500 + 40});
+    RunFrames();
+    EXPECT_EQ(list->GetUpIndex(), 500);
+    EXPECT_EQ(list->GetItemLists()[0].As<NumberRow>()->shown, 500);
+    const std::filesystem::path shot = BuildFolder() / "shots/loop-list.png";
+    std::filesystem::create_directories(shot.parent_path());
+    Renderer::SaveScreenshot(shot);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "data/events/ActivityHooks.h"
 #include "data/player/Flags.h"
@@ -182,6 +183,8 @@ TEST_F(EconomyTest, BuyingChargesTheFirstShopRowsPrice) {
 
     player().Gold = 10;
     EXPECT_FALSE(ToBuyGoods(900004, 1));
+    EXPECT_FALSE(ToBuyGoods(900004, INT_MAX));  // The price is not cut to 32 bits.
+    EXPECT_EQ(player().Gold, 10);
     EXPECT_EQ(Held(900004), 3);
 
     // Shop row 5 sells goods that the goods table lacks, and nothing sells goods 1.

@@ -2,7 +2,6 @@
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
 #include "engine/base/Json.h"
-#include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "tests/data/DataTest.h"
 
@@ -162,31 +161,6 @@ TEST_F(PlayerRecordTest, LoginReadsTheStoredRecordAndAnUnreadableOneIsKeptAside)
     EXPECT_FALSE(HasPlayer());
     EXPECT_EQ(Preferences::GetString("AccountDataBackup"), "{broken");
     EXPECT_EQ(StorageManager::ToGetAccountData(), "");
-}
-
-TEST_F(PlayerRecordTest, ANewPlayerStartsFromTheParametersWithItsFirstCardAsPartner) {
-    tables.parameters = Replace(tables.parameters, R"("InitGoods": "0")", R"("InitGoods": "900004,2,0,50")");
-    tables.Load();
-    const auto record = StorageManager::CreateRoleData("0", 0);
-    EXPECT_EQ(&Player(), record.get());
-    EXPECT_EQ(record->RoleName, "Visitor");
-    EXPECT_EQ(record->RoleSignature, "Hi");
-    EXPECT_EQ(record->ChangeRoleCount, 1);
-    EXPECT_EQ(record->TiLi, 8);
-    EXPECT_EQ(record->GetTiLiMax(), 10);
-    EXPECT_EQ(record->Gold, 1050);
-    EXPECT_EQ(record->CurNumber, 1);
-    EXPECT_EQ(record->CountOf(900004), 2);
-    EXPECT_EQ(record->CreationTime, Start().ToString());
-    EXPECT_EQ(record->GetLastReplyTime(), Start());
-    ASSERT_EQ(record->GetCardList().size(), 1u);
-    EXPECT_EQ(record->GetCardList()[0].ID, 1);
-    EXPECT_EQ(record->GetCardList()[0].Using, 1);
-    ASSERT_EQ(record->GetHeadGoodsList().size(), 1u);
-    EXPECT_EQ(record->GetHeadGoodsList()[0].Using, 1);
-    EXPECT_TRUE(record->GetHeadGoodsList()[0].gettime);
-    EXPECT_EQ(record->CurPlayerHeadIcon, "head_mira");
-    EXPECT_EQ(Json::Parse(StorageManager::ToGetAccountData())["Gold"].AsInt(), 1050);
 }
 
 }  // namespace

@@ -180,6 +180,10 @@ TEST_F(TablesTest, AStoryScriptGivesTheLinesOfOneEpisodeInOrder) {
     EXPECT_EQ(lines[0].MapType, 1);
     EXPECT_THROW(CardStoryData::LoadResXmlConfig(script, 3), Fault);
     EXPECT_THROW(CardStoryData::LoadResXmlConfig("<Other/>", 1), Fault);
+
+    // No bundle holds the script here: the player is told, and nothing is played.
+    EXPECT_FALSE(GetCardStoryData(1, 1));
+    EXPECT_THAT(Boxes(), ElementsAre("卡牌剧情表Error"));
 }
 
 TEST_F(TablesTest, TextsLoseTheirWrittenLineBreaksAndBackslashes) {

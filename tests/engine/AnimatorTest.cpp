@@ -1,5 +1,7 @@
 // The animator: clips from templates, their events, and what they leave behind.
 #include "engine/anim/Animator.h"
+#include "engine/physics/Trigger.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -188,6 +190,62 @@ TEST_F(AnimatorTest, AutoClipsStartWhenTheNodeIsActivatedAndEventsEndWithTheNode
     blinking->Destroy();
     RunSeconds(0.25f);
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(AnimatorTest, ColourAndSpriteTracksMoveTheWidgetAndRestAfter) {
+    const Ref<Node> star = Make(R"(
+<Node name="Star" with="Listener">
+  <Sprite name="Icon" sprite="CommonAtlas/star" size="100,100"/>
+  <Clip name="Glow" length="1">
+    <Track target="Icon" property="color" keys="0: #FFFFFF; 1: #FF0000" ease="Linear"/>
+    <Track target="Icon" property="sprite" keys="0: CommonAtlas/star; 0.5: CommonAtlas/heart"/>
+    <Track target="Icon" property="size" keys="0: 100; 1: 300" ease="Linear"/>
+  </Clip>
+</Node>)");
+    const Ref<Sprite> icon = star->Get<Sprite>("Icon");
+    star->GetComponent<Animator>()->Play("Glow");
+    RunSeconds(0.25f);
+    EXPECT_NEAR(icon->GetColor().g, 0.75f, 0.01f);
+    EXPECT_EQ(icon->GetSpriteName(), "star");
+    RunSeconds(0.25f);
+    EXPECT_EQ(icon->GetSpriteName(), "heart");
+    EXPECT_NEAR(icon->GetSize().x, 200, 1);
+    star->GetComponent<Animator>()->Stop();
+    EXPECT_EQ(icon->GetColor(), White);
+    EXPECT_EQ(icon->GetSpriteName(), "star");
+    EXPECT_EQ(icon->GetSize(), Vec2(100));
+}
+
+TEST_F(AnimatorTest, SwitchingTracksOffsetsAndTriggerBoxes) {
+    const Ref<Node> blast = Make(R"(
+<Node name="Blast" with="Listener">
+  <Node name="Flash" active="false"/>
+  <Trigger name="Area" box="10,10" pos="3,4"/>
+  <Clip name="Go" length="1">
+    <Track target="Flash" property="active" keys="0: false; 0.5: true"/>
+    <Track target="Area" property="offset" keys="0: 0,0; 1: 100,0" ease="Linear"/>
+    <Track target="Area" property="box" keys="0: 10,10; 1: 210,10" ease="Linear"/>
+    <Track target="Area" property="boxOn" keys="0: true; 0.75: false"/>
+  </Clip>
+</Node>)");
+    const Ref<Node> flash = blast->Find("Flash");
+    const Ref<Trigger> area = blast->Get<Trigger>("Area");
+    blast->GetComponent<Animator>()->Play("Go");
+    RunSeconds(0.25f);
+    EXPECT_FALSE(flash->IsActiveSelf());
+    EXPECT_NEAR(area->GetLocalPosition().x, 28, 0.5) << "an offset counts from where the node rests";
+    EXPECT_EQ(area->GetLocalPosition().y, 4);
+    RunSeconds(0.25f);
+    EXPECT_TRUE(flash->IsActiveSelf()) << "a switching track changes at its key";
+    EXPECT_NEAR(area->GetSize().x, 110, 0.5);
+    EXPECT_TRUE(area->IsEnabled());
+    RunSeconds(0.25f);
+    EXPECT_FALSE(area->IsEnabled());
+    blast->GetComponent<Animator>()->Stop();
+    EXPECT_FALSE(flash->IsActiveSelf());
+    EXPECT_EQ(area->GetLocalPosition(), Vec2(3, 4));
+    EXPECT_EQ(area->GetSize(), Vec2(10, 10));
+    EXPECT_TRUE(area->IsEnabled());
 }
 
 }  // namespace

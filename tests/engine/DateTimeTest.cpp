@@ -51,7 +51,8 @@ TEST(DateTimeTest, ParsesTheFormsRecordsAndTheDriverUse) {
         EXPECT_EQ(*parsed, c.expected) << c.text;
     }
     for (const char* bad : {"", "2030-02-30", "2030-01", "13/01/2030", "2030-01-07 25:00", "2030-01-07 12:00 x",
-                            "yesterday", "2030-01-07 12:00:00.-5", "2030-01-07 12"}) {
+                            "yesterday", "2030-01-07 12:00:00.-5", "2030-01-07 12", "2030-01-07T12:00+9",
+                            "2030-01-07T12:00+25:00", "0001-01-01T00:00+01:00"}) {
         EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
     }
     EXPECT_THROW(DateTime::Parse("nonsense"), Fault);

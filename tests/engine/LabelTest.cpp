@@ -152,8 +152,23 @@ TEST_F(LabelTest, OutlinesShadowsAndGradientsAreDrawn) {
     EXPECT_GT(greens.front(), greens.back() + 0.2f);
 }
 
+TEST_F(LabelTest, ATextTallerThanAnyPictureIsDrawnToItsLastLine) {
+    // 300 lines are some 8,700 pixels high at this scale, beyond the largest picture.
+    std::string text;
+    for (int line = 1; line < 300; ++line) text += fmt::format("Line {}&#10;", line);
+    text += "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const Ref<Label> label = MakeLabel(fmt::format(R"(text="{}" size="1000,10" overflow="ResizeHeight" pivot="Bottom"
+                                                      pos="0,-900")",
+                                                   text));
+    ASSERT_GT(label->GetHeight() * 0.5f, 8192);
+    const auto lit = [](const Color& c) { return c.r > 0.5f; };
+    EXPECT_GT(Count(Along({-500, -900 + 28}, {500, -900 + 28}), lit), 10);
+}
+
 TEST_F(LabelTest, MissingGlyphsComeFromTheFallbackFacesOrAreReported) {
     MakeLabel(R"(text="们 ✓ €")");  // Chinese, a symbol, a currency: not all in M PLUS.
+    const Ref<Label> joined = MakeLabel(R"(text="a&#x200B;b&#xFE0F;")");
+    EXPECT_NEAR(joined->GetWidth(), MakeLabel(R"(text="ab")")->GetWidth(), 0.01f) << "zero-width characters";
     EXPECT_THAT(Faults::Missing(), testing::IsEmpty());
     MakeLabel(R"(text="&#xE000;")");
     EXPECT_THAT(Faults::Missing(), testing::Contains(testing::HasSubstr("U+E000")));

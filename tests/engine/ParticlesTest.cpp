@@ -1,3 +1,7 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/UIRoot.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -34,6 +38,25 @@ TEST_F(ParticlesTest, ADelayHoldsTheBurstBack) {
     EXPECT_EQ(late->CountLive(), 0);
     RunSeconds(0.2f);
     EXPECT_EQ(late->CountLive(), 5);
+}
+
+TEST_F(ParticlesTest, ParticlesAreDrawnTintedAndClippedByTheirArea) {
+    const Ref<Particles> particles = Make(R"(<Particles sprite="CommonAtlas/circle" burst="1" life="10" speed="0"
+                                               startSize="300" colors="#ff0000"/>)")
+                                         ->GetComponent<Particles>();
+    RunFrames(1);
+    const auto centre = [&] {
+        TemporaryFolder folder;
+        Renderer::SaveScreenshot(folder.Path() / "frame.png");
+        const Bitmap frame = Bitmap::FromImageFile(*Files::TryRead(folder.Path() / "frame.png"));
+        const Vec2 pixel = Screen::ToWindow(Camera::ForWidgets()->WorldToScreenPoint({0, 0}));
+        return frame.ColorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const Color drawn = centre();
+    EXPECT_GT(drawn.r, 0.9f);
+    EXPECT_LT(drawn.g, 0.1f);
+    particles->GetMaterial().SetVector("_Area", {0.5f, 0.5f, 1, 1});
+    EXPECT_LT(centre().r, 0.1f) << "outside its area";
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {
     EXPECT_NO_THROW(Preferences::Open(data.Path()));
 }
 
+TEST_F(PreferencesTest, AStoreThatIsNoDatabaseIsRefusedByName) {
+    Files::Write(data.Path() / "preferences.db", std::string(4096, 'j'));
+    try {
+        Preferences::Open(data.Path());
+        ADD_FAILURE() << "opened a damaged store";
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what(), testing::HasSubstr("preferences.db"));
+    }
+    EXPECT_EQ(Files::Read(data.Path() / "preferences.db"), std::string(4096, 'j')) << "nothing is overwritten";
+}
+
 TEST_F(PreferencesTest, AFailedFlushIsOneFaultAndKeepsTheChangesForTheNextTry) {
     Preferences::Open(data.Path());
     Preferences::SetInt("Kept", 1);

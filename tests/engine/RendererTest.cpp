@@ -48,6 +48,14 @@ TEST_F(RendererTest, ThreeHundredSpritesOfOneAtlasAreOneDrawCall) {
     EXPECT_EQ(Renderer::DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawn) {
+    Make(R"(<Node>
+      <Sprite sprite="CommonAtlas/white" size="100,100" pos="3000,0"/>
+      <Node with="Panel" clip="true" size="100,100"><Label text="Hidden" pos="0,400"/></Node></Node>)");
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::DrawCalls(), 0) << "off the screen, and outside its panel's clip";
+}
+
 TEST_F(RendererTest, WidgetsAreTintedGreyedBlendedAndDissolved) {
     struct Case {
         std::string name;

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/GameOptions.h"
 #include "engine/physics/Trigger.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -66,6 +68,20 @@ TEST_F(SceneTest, RefEmptiesAtTheEndOfTheFrameAndThrowsWhenUsed) {
     const Ref<Node> next = Node::Create("Next");
     EXPECT_FALSE(node);
     EXPECT_TRUE(next);
+}
+
+TEST_F(SceneTest, AParentThatIsGoneIsAFaultNotTheTopOfTheScene) {
+    const Ref<Node> list = Node::Create("List");
+    list->Destroy();
+    const Ref<Node> late = Node::Create("Late row", list);
+    EXPECT_EQ(late->GetParent(), list) << "a node being destroyed still takes children, which go with it";
+    RunFrames();
+    const int topLevel = Scene::Root().GetChildCount();
+    EXPECT_THROW(Node::Create("Row", list), Fault);
+    EXPECT_THROW(Make(R"(<Node name="Stray"/>)")->SetParent(list), Fault);
+    EXPECT_THROW(Templates::Instantiate(Templates::Parse("<Node/>", "row"), list), Fault);
+    EXPECT_EQ(Scene::Root().GetChildCount(), topLevel);
+    EXPECT_TRUE(Node::Create("Top", Ref<Node>())->GetParent() == nullptr) << "an empty Ref still means the top";
 }
 
 TEST_F(SceneTest, DestructionTakesTheChildrenOfThatMomentParentsFirst) {
@@ -243,16 +259,44 @@ TEST_F(SceneTest, TimeScaleSlowsGameTimeButNotRealTime) {
     EXPECT_EQ(Time::Delta(), 0);
 }
 
-TEST_F(SceneTest, PauseAndQuitReachEveryActiveComponent) {
-    struct Listener : Component {
-        void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
-        void OnApplicationQuit() override { Note("quit"); }
-    };
-    Node::Create("A")->AddComponent<Listener>();
-    Node::Create("B")->AddComponent<Listener>()->SetEnabled(false);
+struct AppListener : Component {
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
+};
+
+TEST_F(SceneTest, PauseReachesEveryActiveComponent) {
+    Node::Create("A")->AddComponent<AppListener>();
+    Node::Create("B")->AddComponent<AppListener>()->SetEnabled(false);
     GetEngine().SetPaused(true);
     GetEngine().SetPaused(false);
     EXPECT_THAT(journal, testing::ElementsAre("pause", "resume"));
+}
+
+TEST(EngineTest, QuitReachesEveryActiveComponentAndTheSceneIsEmptyAfter) {
+    journal.clear();
+    TemporaryFolder data;
+    {
+        Engine engine({.package = PackageFolder() / "en", .dataFolder = data.Path()});
+        const Ref<Node> window = Node::Create("Window");
+        window->AddComponent<AppListener>();
+        Node::Create("Row", window)->AddComponent<Recorder>();
+        engine.RunFrame();
+        journal.clear();
+    }
+    EXPECT_THAT(journal, testing::ElementsAre("quit", "disable Row", "destroy Row"));
+    EXPECT_EQ(Scene::Root().GetChildCount(), 0);
+    EXPECT_EQ(Faults::Count(), 0);
+}
+
+TEST_F(SceneTest, WhileAliveDropsCallsOnceItsObjectIsGone) {
+    const Ref<Recorder> part = MakeRecorder("Part");
+    int calls = 0;
+    std::function<void(int)> handler = part->WhileAlive([&](int step) { calls += step; });
+    handler(2);
+    part->DestroyNode();
+    RunFrames();
+    handler(5);
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -27,6 +27,33 @@ public:
 };
 TOLVA_COMPONENT(Card);
 
+int configuredRoutineSteps = 0;
+
+// Starts its work as soon as it reads its settings, before the subtree is complete.
+class EagerCard : public Component {
+public:
+    Control<Tag> Title{this, "Title"};
+    void Configure(const Attributes&) override {
+        StartCoroutine([]() -> Routine {
+            for (;;) {
+                co_await Wait::NextFrame();
+                ++configuredRoutineSteps;
+            }
+        });
+    }
+};
+TOLVA_COMPONENT(EagerCard);
+
+// Makes a finished child while it reads its settings.
+class BuildingCard : public Component {
+public:
+    Control<Tag> Title{this, "Title"};
+    void Configure(const Attributes&) override {
+        Templates::Instantiate(Templates::Parse(R"(<Collider body="true" box="10,10"/>)", "piece"), GetNode());
+    }
+};
+TOLVA_COMPONENT(BuildingCard);
+
 class TemplateTest : public EngineTest {
 protected:
     TemplateTest() {
@@ -83,6 +110,14 @@ TEST_F(TemplateTest, ControlsAreBoundBeforeAwakeAndListsKeepTemplateOrder) {
     EXPECT_FALSE(card->Icon);
     ASSERT_EQ(card->Stars.size(), 3u);
     EXPECT_EQ(card->Stars[2]->text, "c2");
+    EXPECT_THROW(card->Stars[3], Fault) << "a bad index throws";
+
+    const Ref<Node> aliased = Make(R"(
+<Node with="Card" Title="Heading">
+  <Tag name="Title" text="not this"/><Tag name="Heading" text="this"/><Tag list="Stars Other"/>
+</Node>)");
+    EXPECT_EQ(aliased->GetComponent<Card>()->Title->text, "this") << "the element can point a control elsewhere";
+    EXPECT_EQ(aliased->GetComponent<Card>()->Stars.size(), 1u);
 }
 
 TEST_F(TemplateTest, AMissingControlNamesTheTemplateAndTheControl) {
@@ -97,28 +132,34 @@ TEST_F(TemplateTest, AMissingControlNamesTheTemplateAndTheControl) {
     EXPECT_FALSE(Scene::Root().Find("Broken")) << "a subtree that cannot be completed leaves nothing behind";
 }
 
-int configuredRoutineSteps = 0;
-
-// Starts its work as soon as it reads its settings, before the subtree is complete.
-class EagerCard : public Component {
-public:
-    Control<Tag> Title{this, "Title"};
-    void Configure(const Attributes&) override {
-        StartCoroutine([]() -> Routine {
-            for (;;) {
-                co_await Wait::NextFrame();
-                ++configuredRoutineSteps;
-            }
-        });
+TEST_F(TemplateTest, AComponentAddedWithoutItsControlsIsNotLeftHalfMade) {
+    const Ref<Node> bare = Node::Create("Bare");
+    try {
+        bare->AddComponent<Card>();
+        ADD_FAILURE() << "bound a control that is not there";
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what(), testing::HasSubstr("\"Title\""));
     }
-};
-TOLVA_COMPONENT(EagerCard);
+    EXPECT_FALSE(bare->GetComponent<Card>());
+    EXPECT_THROW(bare->AddComponent<EagerCard>(), Fault);
+    RunFrames(2);
+    EXPECT_EQ(configuredRoutineSteps, 0);
+    Node::Create("Title", bare)->AddComponent<Tag>();
+    Node::Create("Star", bare)->AddComponent<Tag>();
+    EXPECT_THROW(bare->AddComponent<Card>(), Fault) << "Stars are found by their list attribute, which code lacks";
+}
 
 TEST_F(TemplateTest, ASubtreeThatCannotBeCompletedLeavesNoRoutineRunning) {
     Write("Prefabs/Eager", R"(<Node with="EagerCard"/>)");
     EXPECT_THROW(Templates::Instantiate("Prefabs/Eager"), Fault);
     RunFrames(3);
     EXPECT_EQ(configuredRoutineSteps, 0);
+
+    Write("Prefabs/Building", R"(<Node with="BuildingCard"/>)");
+    EXPECT_THROW(Templates::Instantiate("Prefabs/Building"), Fault);
+    Make(R"(<Trigger box="1000,1000"/>)");
+    RunFrames(2);
+    EXPECT_EQ(Faults::Count(), 0) << "the finished child left no body behind: " << Faults::Last();
 }
 
 TEST_F(TemplateTest, MalformedTemplatesNameTheirFileAndLeaveNothingBehind) {
@@ -134,6 +175,10 @@ TEST_F(TemplateTest, MalformedTemplatesNameTheirFileAndLeaveNothingBehind) {
         {R"(<Node><Include template="SELF"/></Node>)", "includes itself"},
         {R"(<Node><Include template="../../../etc/passwd"/></Node>)", "not a path inside"},
         {R"(<Node pos="1,x"/>)", "<Node >"},
+        {R"(<Node layer="Sky"/>)", "Sky"},
+        {R"(<Node><Camera layers="UI Sky"/></Node>)", "Sky"},
+        {R"(<Node active="maybe"/>)", "maybe"},
+        {R"(<Node><Clip name="A" layer="99"/></Node>)", "layer"},
         {R"(<Node><Repeat count="100000"><Node/></Repeat></Node>)", "count"},
         {R"(<Node><Clip name="A"><Track property="pos" keys="zero"/></Clip></Node>)", "keys"},
     };

@@ -1,4 +1,5 @@
 #include "engine/input/Clipboard.h"
+#include "engine/render/Screen.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tolva {
@@ -33,6 +34,9 @@ TEST_F(TextInputTest, TypingNeedsTheFocusWhichAClickGives) {
     Click({0, 0});
     EXPECT_TRUE(field->IsFocused());
     EXPECT_TRUE(Input::IsTextEntryOn());
+    // The input method shows its candidates by the field: 680 units wide is 340 of the window's pixels.
+    EXPECT_NEAR(Input::GetTextEntryArea().Size().x, 340, 2);
+    EXPECT_TRUE(Input::GetTextEntryArea().Contains(Screen::ToWindow(Screen::Size() * 0.5f)));
     Send(Kind::Text, "ab");
     EXPECT_EQ(field->GetValue(), "ab");
     EXPECT_FALSE(field->GetPlaceholder()->GetNode().IsActiveSelf());

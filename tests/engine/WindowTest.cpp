@@ -114,7 +114,7 @@ protected:
 
 TEST_F(WindowTest, WithoutADisplayOpeningFailsWithOneClearLine) {
     const Finished run =
-        RunChildTest("OpenWithoutADisplay", {"SDL_VIDEODRIVER=x11", "-DISPLAY", "-WAYLAND_DISPLAY"}, folder_.Path());
+        RunChildTest("OpenWithoutADisplay", {"-SDL_VIDEODRIVER", "-DISPLAY", "-WAYLAND_DISPLAY"}, folder_.Path());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -158,12 +158,14 @@ TEST_F(WindowTest, TheShowcaseAnswersARealMouseInARealWindow) {
     // The desktop's message bus, which SDL opens for input methods, keeps a buffer to the end of the process.
     const std::filesystem::path suppressions = folder_.Path() / "leaks.txt";
     std::ofstream(suppressions) << "leak:libdbus-1.so\n";
-    const Finished run =
-        RunChildTest("AnswerTheMouse",
-                     {"SDL_VIDEODRIVER=x11", "DISPLAY=" + display.Name(), "TOLVA_SHOTS=" + shots.string(),
-                      "LSAN_OPTIONS=suppressions=" + suppressions.string()},
-                     folder_.Path());
-    EXPECT_EQ(run.status, 0) << run.output;
+    for (const std::string language : {"en", "jp"}) {
+        const Finished run =
+            RunChildTest("AnswerTheMouse",
+                         {"SDL_VIDEODRIVER=x11", "DISPLAY=" + display.Name(), "TOLVA_SHOTS=" + shots.string(),
+                          "TOLVA_LANGUAGE=" + language, "LSAN_OPTIONS=suppressions=" + suppressions.string()},
+                         folder_.Path());
+        EXPECT_EQ(run.status, 0) << language << ": " << run.output;
+    }
 }
 
 // Window pixels of a point of a node, as strings for the mouse.
@@ -174,7 +176,9 @@ std::pair<std::string, std::string> InWindow(const Node& node, Vec2 offset = {0,
 
 TEST_F(WindowTest, DISABLED_AnswerTheMouse) {
     Window::Open("Tolva", {540, 960});
-    const Ref<Node> scene = WidgetShowcase::Make(WidgetShowcase::English, Stage());
+    const std::string language = std::getenv("TOLVA_LANGUAGE") ? std::getenv("TOLVA_LANGUAGE") : "en";
+    const Ref<Node> scene =
+        WidgetShowcase::Make(language == "jp" ? WidgetShowcase::Japanese : WidgetShowcase::English, Stage());
     const Ref<Node> popup = scene->Find("Popup/PopupBody");
     int clicks = 0;
     popup->Find("PlayButton")->GetComponent<Button>()->SetOnClick([&] { ++clicks; });
@@ -228,7 +232,7 @@ TEST_F(WindowTest, DISABLED_AnswerTheMouse) {
     EXPECT_EQ(field->GetValue(), "Mira");
     EXPECT_GT(volume->GetValue(), volumeBefore + 0.1f);
     if (const char* shots = std::getenv("TOLVA_SHOTS")) {
-        Renderer::SaveScreenshot(std::filesystem::path(shots) / "window-en.png");
+        Renderer::SaveScreenshot(std::filesystem::path(shots) / fmt::format("window-{}.png", language));
     }
     Window::Close();
 }

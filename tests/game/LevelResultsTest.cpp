@@ -32,6 +32,14 @@ TEST_F(LevelResultsTest, AClearPaysRecordsAndNextOpensTheFollowingLevelAfterTheC
     EXPECT_EQ(TextOf("MainTitleUI.GoldLabel"), FormatGold(Player().Gold)) << "the count-up ends on the balance";
 }
 
+TEST_F(LevelResultsTest, TheStaminaPointOfAClearNeverLowersStaminaAboveTheMaximum) {
+    Home(6);
+    StartLevel();
+    Player().TiLi = 9;
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 0, .Text = "0,10"});
+    EXPECT_EQ(Player().TiLi, 9);
+}
+
 TEST_F(LevelResultsTest, NextWorksAfterAClearThatPaidNothing) {
     Home(6);
     StartLevel();
@@ -58,6 +66,8 @@ TEST_F(LevelResultsTest, ContinuesCostMoreEachTimeAndGivingUpCountsAFailure) {
     const int64_t gold = Player().Gold;
     BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});
     ASSERT_TRUE(FindOpen("MatchGameOver"));
+    Do("wait 0.5");
+    Shot("road-out-of-moves");
     EXPECT_EQ(TextOf("MatchGameOver.ReviceGoldLabel"), "900");
     Do({"tap MatchGameOver.ReviveBtn", "wait 0.3"});
     EXPECT_FALSE(FindOpen("MatchGameOver"));

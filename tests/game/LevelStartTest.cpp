@@ -49,6 +49,8 @@ TEST_F(LevelStartTest, WithoutStaminaStartOffersTheRefillForGold) {
     Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "wait 0.3"});
     EXPECT_FALSE(Board());
     ASSERT_TRUE(FindOpen("ToBuyTiLiWindow"));
+    Do("wait 0.5");
+    Shot("road-stamina-refill");
     EXPECT_EQ(TextOf("ToBuyTiLiWindow.tiliLabel"), "0/5");
     EXPECT_THAT(TextOf("ToBuyTiLiWindow.LastTimeLabel"), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
     Do({"tap ToBuyTiLiWindow.ToBuyBtn", "wait 0.3"});

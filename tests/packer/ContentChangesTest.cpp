@@ -1,7 +1,6 @@
 #include "core/text/Languages.h"
 #include "data/events/EventTables.h"
 #include "data/levels/GameMatchLevel.h"
-#include "data/storage/StorageManager.h"
 #include "data/tables/Cards.h"
 #include "data/tables/ExpeditionTables.h"
 #include "data/tables/Goods.h"
@@ -15,6 +14,7 @@
 #include "tools/packer/PackContext.h"
 #include "tools/packer/levels/LevelStep.h"
 #include "tools/packer/tables/BuiltInBundles.h"
+#include "windows/title/UserLogin.h"
 
 namespace Tolva {
 namespace {
@@ -64,7 +64,8 @@ TEST_F(ContentChangesTest, ANewPlayersGoldComesFromTheParameterTable) {
     PackAndLoad([](const fs::path& content) {
         Edit(content / "tables/SystemParams.json", R"("InitGold": 1000)", R"("InitGold": 4321)");
     });
-    EXPECT_EQ(StorageManager::CreateRoleData("0", 0)->Gold, 4321);
+    UserLogin::InitNewRoleData();
+    EXPECT_EQ(Player().Gold, 4321);
 }
 
 TEST_F(ContentChangesTest, ATextsWordingSizeAndGradientComeFromItsRow) {

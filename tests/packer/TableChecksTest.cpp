@@ -36,6 +36,7 @@ std::map<std::string, std::string> SoundSources() {
         {"levels/Board1.json", R"({"X": 1, "Y": 1, "LevelAward": "0,20", "ClearData": {"MatchCollectID": "10001"},
             "BoardListData": {"0": {"0,0": 1}, "1": {}, "2": {}, "3": {}, "4": {"0,0": 10001}, "5": {}}})"},
         {"texts/words.json", R"([{"ID": 100, "en": "Hello", "jp": "こんにちは"}])"},
+        {"templates/MatchThree/Prefabs/ElementStar.xml", R"(<Node name="ElementStar"/>)"},
         {"art/Atlas/GoodsAtlas/icons.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
             <symbol id="coin" viewBox="-8 -8 16 16"><circle r="6" fill="#fc0"/></symbol></svg>)"},
     };
@@ -62,8 +63,7 @@ class TableChecksTest : public CleanRunTest {};
 TEST_F(TableChecksTest, SoundSourcesPacksCleanly) {
     const PackRun run = Pack(SoundSources());
     EXPECT_THAT(run.errors, IsEmpty());
-    // The pieces' templates are not yet required.
-    EXPECT_THAT(run.warnings, Contains(HasSubstr("MatchThree/Prefabs/ElementStar.xml")));
+    EXPECT_THAT(run.warnings, IsEmpty());
 }
 
 TEST_F(TableChecksTest, ADanglingReferenceIsRejectedWithItsFileAndRow) {
@@ -88,6 +88,9 @@ TEST_F(TableChecksTest, ADanglingReferenceIsRejectedWithItsFileAndRow) {
             {"ID": 300001)",
          "row 1 (ID 0): Icon names the sprite \"cion\", which the atlas GoodsAtlas lacks"},
         {"tables/ActivityCollectMission.json", "10001", "10002", "Target names the board item 10002"},
+        {"tables/GMatchItemData.json", R"("AniEffectID": "0")", R"("AniEffectID": "Sparkle")",
+         "row 1 (ID 10001): AniEffectID names the template \"MatchThree/MatchEffect/Sparkle.xml\", which does not "
+         "exist"},
         {"levels/Board1.json", R"("4": {"0,0": 10001})", R"("4": {"0,0": 10005})",
          "levels/Board1.json: Board1.json: layer 4 at 0,0 names the board item 10005"},
         {"tables/GameMatchLevel.json", R"("LevelName": "Board1")", R"("LevelName": "Board1,Board2")",
@@ -95,6 +98,8 @@ TEST_F(TableChecksTest, ADanglingReferenceIsRejectedWithItsFileAndRow) {
         {"texts/words.json", R"(, "jp": "こんにちは")", "", "texts/words.json: row 1 (ID 100): Str has no \"jp\" text"},
         {"tables/Goods.json", R"({"en": "Gold", "jp": "ゴールド"})", R"({"en": "Gold"})",
          "row 1 (ID 0): Name has no \"jp\" text"},
+        {"texts/words.json", R"({"ID": 100,)", R"({"ID": 100, "FontColor": "FF0000,blue",)",
+         "texts/words.json: row 1 (ID 100): FontColor \"blue\" is not a colour of the form RRGGBB"},
     };
     for (const Case& c : cases) {
         auto files = SoundSources();

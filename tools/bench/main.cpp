@@ -14,6 +14,7 @@
 #include "engine/base/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "tools/driver/Driver.h"
 
 namespace {
 
@@ -95,7 +96,12 @@ void ThreeHundredSprites(benchmark::State& state) {
                                 pos="-500+$i*3,-900+$i*6" size="48,48"/></Repeat></Node>)",
                            Sprites));
     bench.GetEngine().RunFrame();
-    for (auto _ : state) Renderer::DrawFrame();
+    Renderer::DrawFrame();  // Uploads the atlas.
+    Renderer::Finish();
+    for (auto _ : state) {
+        Renderer::DrawFrame();
+        Renderer::Finish();
+    }
     figures.drawCalls = Renderer::DrawCalls();
     state.counters["draw_calls"] = figures.drawCalls;
 }
@@ -121,9 +127,23 @@ void PopupFrame(benchmark::State& state) {
     state.counters["draw_calls"] = Renderer::DrawCalls();
 }
 
-BENCHMARK(PopupFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// The first story level's board and its bars, as the player sees them.
+void BoardFrame(benchmark::State& state) {
+    Driver driver(DriverOptions{.offline = true});
+    driver.Run("level 1");
+    driver.Run("wait 1");
+    Renderer::DrawFrame();
+    for (auto _ : state) {
+        Renderer::DrawFrame();
+        Renderer::Finish();
+    }
+    state.counters["draw_calls"] = Renderer::DrawCalls();
+}
+
+BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(PopupFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(IdleObjectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(ThreeHundredSprites)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ThreeHundredSprites)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // Keeps the mean time of each run.
 class Reporter : public benchmark::ConsoleReporter {

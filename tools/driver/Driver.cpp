@@ -49,7 +49,9 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-    engine_ = std::make_unique<Engine>(options_.game.ForEngine(options_.seed));
+    EngineSettings settings = options_.game.ForEngine(options_.seed);
+    settings.sound = false;  // It runs faster than sound can follow; what would have played is still recorded.
+    engine_ = std::make_unique<Engine>(settings);
     MainGame::Launch(options_.game);
 }
 

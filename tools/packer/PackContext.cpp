@@ -101,10 +101,6 @@ void PackContext::Dangling(const fs::path& source, std::string_view where, std::
     Note(options_.lenient ? warnings_ : errors_, source, where, what);
 }
 
-void PackContext::Warning(const fs::path& source, std::string_view where, std::string_view what) {
-    Note(warnings_, source, where, what);
-}
-
 std::set<std::string> PackContext::Errors() const {
     const std::lock_guard lock(mutex_);
     return errors_;

@@ -56,8 +56,6 @@ public:
     void Error(const std::filesystem::path& source, std::string_view where, std::string_view what);
     // A reference to something that does not exist: an error, or only a warning in a lenient run.
     void Dangling(const std::filesystem::path& source, std::string_view where, std::string_view what);
-    // Only ever a warning.
-    void Warning(const std::filesystem::path& source, std::string_view where, std::string_view what);
     std::set<std::string> Errors() const;
     std::set<std::string> Warnings() const;
 

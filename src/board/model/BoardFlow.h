@@ -41,6 +41,7 @@ public:
     int specialIndex = 0;         // The last number given to a piece of several cells.
     bool isSwap = false;          // The reshuffle booster is playing; its panel stays open.
     bool isSkipFinish = false;    // The player skipped the bonus of a won level.
+    bool CanCardUnLuck = false;   // A card's picture plays over the board; no failure is declared meanwhile.
 
     float WaitCheckTime = 0;     // Seconds since the board last changed.
     bool checkGameOver = false;  // The end test has concluded in this steady phase.

@@ -85,7 +85,7 @@ void LevelOutcome::CheckGameOver() {
         }
         return Win();
     }
-    if (flow.HasRunningBombs() || flow.GetWaitFaillList() || GoalStillMoving()) return;
+    if (flow.HasRunningBombs() || flow.GetWaitFaillList() || flow.CanCardUnLuck || GoalStillMoving()) return;
     if (!gold && !board_.Goals().AllMet()) return Fail();
     if (stages.canNextChild) return stages.StartNextChildMatchLevel();
     flow.isSkipFinish = false;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <map>
 #include <optional>
 
 namespace Tolva {
@@ -45,13 +44,18 @@ std::optional<Cell> Prerequisite(Cell offset) {
 }  // namespace
 
 std::vector<AIMatchList> MoveFinder::CheckTipsMatchItem(Cell piece, const CellTest& same, const CellTest& partner) {
-    std::map<Cell, bool> flags;
-    const std::function<bool(Cell)> flag = [&](Cell offset) {
-        if (const auto known = flags.find(offset); known != flags.end()) return known->second;
+    // Each flag is tested once: unknown, clear or set, by its offset of at most three cells.
+    enum : char { Unknown, Clear, Set };
+    std::array<std::array<char, 7>, 7> flags{};
+    const auto test = [&](Cell offset) {
+        char& known = flags[offset.y + 3][offset.x + 3];
+        if (known == Unknown) known = same(piece + offset) ? Set : Clear;
+        return known == Set;
+    };
+    // A prerequisite has none of its own.
+    const auto flag = [&](Cell offset) {
         const std::optional<Cell> before = Prerequisite(offset);
-        const bool set = (!before || flag(*before)) && same(piece + offset);
-        flags[offset] = set;
-        return set;
+        return (!before || test(*before)) && test(offset);
     };
     std::vector<AIMatchList> found;
     for (int direction = MoveDirection::Left; direction <= MoveDirection::Down; ++direction) {

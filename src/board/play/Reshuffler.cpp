@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "board/MatchManager.h"
 #include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
@@ -28,8 +30,8 @@ void Reshuffler::CheckBoardIsDie() {
     }
     if (flow.GetWaitFaillList() || flow.GetIBanControlList() || flow.isNextChild) return flow.Disturb();
     BoardStage& stage = board_.Stage();
-    bool found = false;
     bool bombs = false;
+    // A movable bomb, or a movable piece that has not settled, puts the test off; this pass makes nothing.
     for (const Cell cell : stage.Cells()) {
         MatchItem* piece = stage.ItemAll[cell];
         if (!piece) continue;
@@ -37,7 +39,15 @@ void Reshuffler::CheckBoardIsDie() {
         if (piece->Type == MatchType::BOMB && !stage.TopItemAll[cell]) bombs = true;
         if (!piece->CanMove()) continue;
         if (piece->Type == MatchType::BOMB || piece->GetStableState() != MatchState::SteadyState) return;
-        if (!found && piece->CanThreeDestory() && !board_.Hints().CheckTipsMatchItem(*piece).empty()) found = true;
+    }
+    bool found = false;
+    for (const Cell cell : stage.Cells()) {
+        MatchItem* piece = stage.ItemAll[cell];
+        if (!piece || !piece->CanMove() || !piece->CanThreeDestory()) continue;
+        if (!board_.Hints().CheckTipsMatchItem(*piece).empty()) {
+            found = true;
+            break;
+        }
     }
     if (!found && !bombs) {
         if (ResetCount >= AllowedReshuffles) {
@@ -89,6 +99,7 @@ Routine Reshuffler::StartSwap() {
     BoosterBar& bar = board_.Boosters();
     flow.isSwap = true;
     const float length = bar.PlayWhirlwind();
+    GameLog::Log(fmt::format("动画：Idle的动画 长度：{}", length));
     board_.Hints().isNotShowAI = true;
     co_await Wait::Seconds(0.6f * length);
     flow.isSwap = false;

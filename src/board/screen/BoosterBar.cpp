@@ -45,6 +45,7 @@ void BoosterBar::Init(MatchManager& board, const MatchSettings& level) {
         PropItems[i]->SetOnClick(WhileAlive([this, type] { OnSlot(type); }));
     }
     MaskBtn->SetOnClick(WhileAlive([this] { HidMaskProp(); }));
+    MaskPropBoard->SetOnClick(WhileAlive([this] { HidMaskProp(); }));
     PropBoard->SetOnClick(WhileAlive([this] { ConfirmReshuffle(); }));
     Mask->SetActive(false);
     PropBtnObj->SetActive(false);

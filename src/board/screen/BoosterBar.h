@@ -48,6 +48,7 @@ private:
     Controls<Node> PropObj{this, "PropObj"};
     Control<Node> Mask{this, "Mask"};
     Control<Button> MaskBtn{this, "MaskBtn"};
+    Control<Button> MaskPropBoard{this, "MaskPropBoard"};
     Control<Node> PropBtnObj{this, "PropBtnObj"};
     Control<Button> PropBoard{this, "PropBoard"};
     Control<Node> Swap{this, "Swap"};

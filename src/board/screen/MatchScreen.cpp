@@ -2,6 +2,7 @@
 
 #include "board/BoardEvent.h"
 #include "board/MatchManager.h"
+#include "board/MatchTools.h"
 #include "board/goals/MatchCollectItem.h"
 #include "board/play/LevelOutcome.h"
 #include "core/audio/Music.h"
@@ -144,6 +145,31 @@ void MatchScreen::HideSkipObj() {
 
 Vec2 MatchScreen::StepWorldPosition() const {
     return StepObj->GetPosition();
+}
+
+void MatchScreen::RefreshMainBg(int cardid) {
+    const std::string_view name = cardid >= 4 && cardid <= 6   ? "cardbg002"
+                                  : cardid >= 7 && cardid <= 8 ? "cardbg003"
+                                                               : "cardbg001";
+    Global::ShowPictureByName(TextureBg, name, "Texture/MapBg/");
+}
+
+void MatchScreen::ShowCardUnLock(std::string_view cardname) {
+    board_->Flow.StopUpdate = true;
+    MasksCardObj->SetActive(true);
+    const Ref<Node> card = Templates::Instantiate(MatchTools::GetMatchItemResourcesObj(cardname), MasksObj);
+    board_->Flow.CanCardUnLuck = true;
+    StartCoroutine(WaitClear(card));
+}
+
+Routine MatchScreen::WaitClear(Ref<Node> card) {
+    const Ref<Animator> clip = card ? card->GetComponentInChildren<Animator>() : nullptr;
+    if (clip && clip->HasState("Clear")) co_await Wait::Seconds(0.6f * clip->GetClipLength("Clear"));
+    co_await Wait::NextFrame();
+    board_->Flow.StopUpdate = false;
+    if (card) card->Destroy();
+    MasksCardObj->SetActive(false);
+    board_->Flow.CanCardUnLuck = false;
 }
 
 void MatchScreen::ShowUIMidAni(std::string_view ani) {

@@ -16,6 +16,7 @@ class MatchScreen final : public Component {
 public:
     // The node under which the board roots stand.
     Ref<Node> BoardArea() const { return BoardRoot; }
+    Ref<Node> CardHolder() const { return CreateCard; }
 
     // Draws the frame of the stage's difficulty and binds the controls.
     void InitMatchManagerUI(MatchManager& board, int difficulty);
@@ -28,6 +29,10 @@ public:
     void HideSkipObj();
     Vec2 StepWorldPosition() const;
     void ShowUIMidAni(std::string_view ani);
+    // The background of the partner card.
+    void RefreshMainBg(int cardid);
+    // Holds the board while a card's picture plays over it.
+    void ShowCardUnLock(std::string_view cardname);
 
     bool IsBgm() const { return isbgm; }
     void SetIsBgm(bool value);
@@ -39,6 +44,7 @@ public:
 private:
     void Pop(Label& label);
     void BindSoundSwitches();
+    Routine WaitClear(Ref<Node> card);
 
     Control<Node> BoardRoot{this, "BoardRoot"};
     Control<Picture> UpTitleBg{this, "UpTitleBg", Optional};
@@ -61,6 +67,10 @@ private:
     Control<Button> Live2dSongBtn{this, "Live2dSongBtn"};
     Control<Node> Live2dLuck{this, "Live2dLuck"};
     Control<Animator> MatchManager_UIAni{this, "MatchManager_UIAni", Optional};
+    Control<Picture> TextureBg{this, "TextureBg"};
+    Control<Node> CreateCard{this, "CreateCard"};
+    Control<Node> MasksCardObj{this, "MasksCardObj"};
+    Control<Node> MasksObj{this, "MasksObj"};
 
     Ref<MatchManager> board_;
     bool isbgm = true, Isse = true, Islive2d = true;

@@ -17,6 +17,7 @@
 #include "core/ui/SceneUtils.h"
 #include "core/ui/UserControl.h"
 #include "data/settings/WordFilter.h"
+#include "data/storage/AwsManager.h"
 #include "data/storage/Uploads.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Faults.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
+#include "net/HttpCloudTable.h"
 #include "net/command/NetWorkHttp.h"
 #include "net/socket/NetClient.h"
 
@@ -78,6 +80,8 @@ void MainGame::InitGame() {
     // The desktop window is portrait and never sleeps; the frame rate is the engine's fixed step.
     StartAttribution();
     SelectEndpoints(options_);
+    // The player's cloud copy lives beside the game server.
+    AwsManager::Connect(std::make_shared<HttpCloudTable>());
     InitData();
     StartGame();
     Global::InitFilterFields();

@@ -22,14 +22,22 @@ void ShowTip(Text text) {
     Log::Error("漂浮Tips:" + tip->tipsLabel->GetText());
 }
 
+// A button that the layout hides may be given no text.
+void SetBoxText(Ref<Label> label, int id) {
+    if (id != NoText) Global::GetLanguagesStr(label, id);
+}
+void SetBoxText(Ref<Label> label, std::string_view text) {
+    Global::GetLanguagesStr(label, text);
+}
+
 template <class Text>
 void ShowBox(Text title, Text body, BoxLayout layout, Text cancelLabel, Action onCancel, Text okLabel, Action onOk) {
     if (!superBoxMessageWindow) superBoxMessageWindow = MakeSystemWindow<SuperBoxMessageWindow>({});
     SuperBoxMessageWindow& box = *superBoxMessageWindow;
-    Global::GetLanguagesStr(box.ui_titleLabel, title);
-    Global::GetLanguagesStr(box.ui_mainLabel, body);
-    Global::GetLanguagesStr(box.closeOneBtnLabel, cancelLabel);
-    Global::GetLanguagesStr(box.closeTwoBtnLabel, okLabel);
+    SetBoxText(box.ui_titleLabel, title);
+    SetBoxText(box.ui_mainLabel, body);
+    SetBoxText(box.closeOneBtnLabel, cancelLabel);
+    SetBoxText(box.closeTwoBtnLabel, okLabel);
     box.InitBoxMessage(layout);
     box.ReportTo(box, [onCancel, onOk](const DPSelectedItemEventArgs& args) {
         if (args.As<SuperBoxEvent>() == SuperBoxEvent::Ok) {

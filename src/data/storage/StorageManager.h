@@ -31,9 +31,6 @@ std::string ToGetAccountData();
 // Makes the stored record current, refreshes it and saves it. When it is unreadable, its text moves to a backup
 // preference, the player is told, and the answer is null: go on as with no player.
 std::shared_ptr<RoleData> GetLoaclData();
-// A new player, from the system parameters, made current, given its first goods, refreshed and saved. The title
-// screen makes one with account "0" and user id 0; an account transfer that finds no cloud copy, with the server's.
-std::shared_ptr<RoleData> CreateRoleData(std::string_view account, int64_t userId);
 void SaveRoleData(bool isSave);
 void CloudSave(RoleData& record);
 void SendUserData(const RoleData& record);

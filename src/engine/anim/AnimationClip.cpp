@@ -12,6 +12,7 @@ namespace Tolva {
 namespace {
 
 constexpr int MaxLayer = 15;
+constexpr float KeyTolerance = 1e-4f;
 constexpr float AtTheEnd = std::numeric_limits<float>::infinity();
 constexpr std::string_view KeyForm = "keys such as \"0: 1; 0.2: 1.1,0.9 OutBack\"";
 
@@ -73,7 +74,8 @@ float AnimationEvent::FloatArgument() const {
 }
 
 const AnimationKey& AnimationTrack::KeyAt(float time) const {
-    const auto after = std::ranges::upper_bound(keys, time, {}, &AnimationKey::time);
+    // A clip's time is a sum of frame steps, so a key at 0.75 s may be reached at 0.7499999 s.
+    const auto after = std::ranges::upper_bound(keys, time + KeyTolerance, {}, &AnimationKey::time);
     return after == keys.begin() ? *after : *(after - 1);
 }
 

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
@@ -103,9 +105,33 @@ Voice PlayOnChannel(const AudioClipPtr& clip, float volume, bool loop) {
 
 }  // namespace
 
+// Some sound libraries write their own complaints straight to the terminal while they look for a device. The
+// warning below says it once, so their lines are kept off the terminal while the device opens.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0) close(nothing);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 bool Open() {
     if (isOpen) return true;
-    isOpen = Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0;
+    {
+        const QuietStandardError quiet;
+        isOpen = Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0;
+    }
     if (!isOpen) {
         Log::Warning(fmt::format("No sound device, so the game runs silently: {}", Mix_GetError()));
         return false;

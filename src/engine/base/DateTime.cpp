@@ -65,7 +65,19 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     if (date.size() != 3) return std::nullopt;
     if (date[2].size() == 4) std::rotate(date.begin(), date.begin() + 2, date.end());
 
-    const auto timeAndFraction = Split(words.size() == 2 ? words[1] : "0:0", '.');
+    // An ISO 8601 offset such as "+09:00" is taken off, so that the result is in UTC as with "Z".
+    std::string clock = words.size() == 2 ? words[1] : "0:0";
+    TimeSpan offset;
+    if (const size_t sign = clock.find_first_of("+-"); sign != std::string::npos) {
+        const std::string digits = Replace(clock.substr(sign + 1), ":", "");
+        const int hours = digits.size() == 4 ? TryParseInt(digits.substr(0, 2)).value_or(-1) : -1;
+        const int minutes = digits.size() == 4 ? TryParseInt(digits.substr(2)).value_or(-1) : -1;
+        if (hours < 0 || hours > 14 || minutes < 0 || minutes > 59) return std::nullopt;
+        offset = TimeSpan::FromMinutes(hours * 60 + minutes);
+        if (clock[sign] == '-') offset = -offset;
+        clock.resize(sign);
+    }
+    const auto timeAndFraction = Split(clock, '.');
     const auto time = Split(timeAndFraction[0], ':');
     if (time.size() < 2 || time.size() > 3 || timeAndFraction.size() > 2) return std::nullopt;
     constexpr size_t TickDigits = 7;
@@ -76,7 +88,10 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     const int hour = NumberAt(time, 0), minute = NumberAt(time, 1), second = NumberAt(time, 2);
     const int ticks = TryParseInt(fraction).value_or(-1);
     if (ticks < 0 || !Exists(year, month, day, hour, minute, second)) return std::nullopt;
-    return DateTime(year, month, day, hour, minute, second) + TimeSpan(ticks);
+    const DateTime local = DateTime(year, month, day, hour, minute, second) + TimeSpan(ticks);
+    const int64_t utc = local.Ticks() - offset.Ticks();
+    if (utc < 0 || utc >= DaysInCalendar * TimeSpan::TicksPerDay) return std::nullopt;
+    return DateTime(utc);
 }
 
 DateTime DateTime::Parse(std::string_view text) {

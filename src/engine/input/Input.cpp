@@ -15,7 +15,8 @@ std::vector<InputEvent> current;
 Vec2 pointer{0, 0};
 bool held = false;
 bool textEntry = false;
-const ResetAtShutdown reset{queued, current, pointer, held, textEntry};
+Rect textEntryArea;
+const ResetAtShutdown reset{queued, current, pointer, held, textEntry, textEntryArea};
 
 bool Happened(Kind kind) {
     return std::ranges::count(current, kind, &InputEvent::kind) > 0;
@@ -45,11 +46,15 @@ std::span<const InputEvent> Events() {
     return current;
 }
 
-void SetTextEntry(bool on) {
+void SetTextEntry(bool on, Rect area) {
     textEntry = on;
+    textEntryArea = area;
 }
 bool IsTextEntryOn() {
     return textEntry;
+}
+Rect GetTextEntryArea() {
+    return textEntryArea;
 }
 
 void Push(InputEvent event) {

@@ -33,9 +33,11 @@ std::span<const InputEvent> Events();
 // The window or the driver queues events; the next frame takes them.
 void Push(InputEvent event);
 
-// Whether a text field has the focus, so that the window turns the input method on.
-void SetTextEntry(bool on);
+// Whether a text field has the focus, so that the window turns the input method on; `area` is the field in window
+// pixels, beside which the input method shows its candidates.
+void SetTextEntry(bool on, Rect area = {});
 bool IsTextEntryOn();
+Rect GetTextEntryArea();
 
 // For the engine's loop.
 void BeginFrame();

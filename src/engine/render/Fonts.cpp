@@ -66,9 +66,14 @@ Found Find(char32_t character, bool bold) {
     return {};
 }
 
+// Joiners, marks of direction and emoji presentation, which take no room of their own.
+bool IsZeroWidth(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
 bool IsInvisible(char32_t character) {
-    return character == ' ' || character == '\n' || character == U'\u3000' || character == '\t' ||
-           character == U'\u200b';
+    if (IsZeroWidth(character)) return true;
+    return character == ' ' || character == '\n' || character == U'\u3000' || character == '\t';
 }
 
 std::unordered_map<uint64_t, float> advances;
@@ -81,7 +86,9 @@ float Advance(char32_t character, Face face) {
     if (const auto found = advances.find(key); found != advances.end()) return found->second;
     const Found glyph = Find(character, face.bold);
     float advance = MissingAdvance;
-    if (glyph.face) {
+    if (IsZeroWidth(character)) {
+        advance = 0;
+    } else if (glyph.face) {
         FT_Fixed units = 0;
         FT_Get_Advance(glyph.face, glyph.index, FT_LOAD_NO_SCALE, &units);
         advance = static_cast<float>(units) / static_cast<float>(glyph.face->units_per_EM);

@@ -72,10 +72,22 @@ void Painter::Begin(const Affine& worldToPixels, Vec2i target) {
 void Painter::Quad(TexturePage& page, const std::array<Vec2, 4>& world, const std::array<Vec2, 4>& uv,
                    const PaintStyle& style) {
     if (style.tint.a <= 0 || style.dissolve >= 1) return;
-    if (&page != page_ || vertices_.size() + 4 > MaxQuads * 4) {
+    std::array<Vec2, 4> pixels;
+    Rect bounds{Vec2(NoClip), Vec2(-NoClip)};
+    for (int i = 0; i < 4; ++i) {
+        pixels[i] = toPixels_.Point(world[i]);
+        bounds = {glm::min(bounds.min, pixels[i]), glm::max(bounds.max, pixels[i])};
+    }
+    // What lies wholly off the target or outside its clip would only be discarded, pixel by pixel.
+    Rect visible{{0, 0}, Vec2(target_)};
+    if (style.clip) visible = visible.Intersection(toPixels_.Bounds(*style.clip));
+    if (!bounds.Overlaps(visible)) return;
+    const bool effects = style.grey > 0 || style.dissolve > 0 || (style.clip && style.softness != Vec2(0));
+    if (&page != page_ || effects != effects_ || vertices_.size() + 4 > MaxQuads * 4) {
         // A run that cannot be drawn is reported; this quad starts the next one all the same.
         Faults::Guard([&] { Flush(); });
         page_ = &page;
+        effects_ = effects;
     }
     Vec4 clip(-NoClip, -NoClip, NoClip, NoClip);
     Vec2 softness(0, 0);
@@ -88,7 +100,7 @@ void Painter::Quad(TexturePage& page, const std::array<Vec2, 4>& world, const st
     const uint8_t color[4] = {Byte(style.tint.r * alpha), Byte(style.tint.g * alpha), Byte(style.tint.b * alpha),
                               style.additive ? uint8_t{0} : Byte(alpha)};
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = toPixels_.Point(world[i]);
+        const Vec2 p = pixels[i];
         vertices_.push_back({{p.x, p.y},
                              {uv[i].x, uv[i].y},
                              {color[0], color[1], color[2], color[3]},
@@ -99,7 +111,7 @@ void Painter::Quad(TexturePage& page, const std::array<Vec2, 4>& world, const st
 
 void Painter::Flush() {
     if (vertices_.empty() || !page_) return;
-    const WidgetProgram& program = Shaders::Widget();
+    const WidgetProgram& program = Shaders::Widget(effects_);
     glUseProgram(program.program);
     glUniform2f(program.screen, static_cast<float>(target_.x), static_cast<float>(target_.y));
     glUniform1i(program.image, 0);

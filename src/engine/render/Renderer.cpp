@@ -113,6 +113,10 @@ int DrawCalls() {
     return drawCalls;
 }
 
+void Finish() {
+    glFinish();
+}
+
 void SaveScreenshot(const std::filesystem::path& file) {
     Draw();
     const Vec2i size(Screen::Size());

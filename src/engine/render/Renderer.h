@@ -13,6 +13,8 @@ void DrawFrame();
 void SaveScreenshot(const std::filesystem::path& file);
 // Of the last drawn frame.
 int DrawCalls();
+// Waits until the last frame is really drawn, for measuring.
+void Finish();
 
 // For the window: copies the last frame into the current surface of that many pixels, between black side bars.
 void CopyToSurface(Vec2i surfacePixels);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Faults.h"
 #include "engine/scene/Node.h"
 
 namespace Tolva {
@@ -89,7 +90,16 @@ public:
         Enrol(*owner);
     }
 
+    // A bad index throws, as everywhere in the engine.
+    Ref<T>& operator[](size_t index) { return this->at(Checked(index)); }
+    const Ref<T>& operator[](size_t index) const { return this->at(Checked(index)); }
+
 private:
+    size_t Checked(size_t index) const {
+        Require(index < this->size(), "the list \"{}\" has {} entries, not {}", name_, this->size(), index + 1);
+        return index;
+    }
+
     void Bind(Component& owner) override {
         for (Node* node : ResolveList(owner, name_)) {
             if (!this->emplace_back(PartOf<T>(node))) ThrowMissing(owner, name_, typeid(T));

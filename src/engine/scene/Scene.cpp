@@ -82,10 +82,17 @@ void Scene::Doom(Node& node) {
     doomed.emplace_back(node);
 }
 
-// A component may have started routines as early as Configure; they must not outlive it. They are only marked here,
-// since a routine may be what is instantiating this subtree.
+// A component may have started routines, or made awake children, as early as Configure; none of that may outlive it.
+// Routines are only marked here, since a routine may be what is instantiating this subtree.
 void Scene::Discard(Node& node) {
-    for (const Ref<Component>& component : node.GetComponentsInChildren<Component>()) component->StopAllCoroutines();
+    for (const Ref<Component>& component : node.GetComponentsInChildren<Component>()) {
+        if (component->awake_) {
+            component->enabled_ = false;
+            component->RefreshRunning();
+            Faults::Guard([&] { component->OnDestroy(); });
+        }
+        component->StopAllCoroutines();
+    }
     node.Detach();
 }
 

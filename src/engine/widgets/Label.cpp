@@ -237,24 +237,31 @@ void Label::Draw(Painter& painter, const PlacedNode& placed) {
         look.color = key.color;
         const Rect block = TextRect(laid);
         drawn_ = TextImage::Draw(laid.layout, laid.style, look, LineOffsets(laid), block.Size(), scale);
-        if (page_) {
-            page_->SetPixels(std::move(drawn_.pixels));
-        } else {
-            page_ = std::make_shared<TexturePage>(std::move(drawn_.pixels));
+        pages_.resize(drawn_.strips.size());
+        for (size_t i = 0; i < pages_.size(); ++i) {
+            Bitmap& pixels = drawn_.strips[i].pixels;
+            if (pages_[i]) {
+                pages_[i]->SetPixels(std::move(pixels));
+            } else {
+                pages_[i] = std::make_shared<TexturePage>(std::move(pixels));
+            }
         }
         drawnKey_ = key;
         drawnVersion_ = version_;
     }
     const Rect block = TextRect(laid);
-    const Vec2 topLeft{block.min.x + drawn_.topLeft.x, block.max.y - drawn_.topLeft.y};
-    const Vec2 bottomRight = topLeft + Vec2(drawn_.size.x, -drawn_.size.y);
     const auto at = [&](float x, float y) { return placed.world.Point({x, y}); };
     PaintStyle style = StyleFor(placed);
     style.tint = Color(1, 1, 1, style.tint.a);
-    painter.Quad(*page_,
-                 {at(topLeft.x, bottomRight.y), at(bottomRight.x, bottomRight.y), at(bottomRight.x, topLeft.y),
-                  at(topLeft.x, topLeft.y)},
-                 {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, style);
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const TextImage::Strip& strip = drawn_.strips[i];
+        const Vec2 topLeft{block.min.x + strip.topLeft.x, block.max.y - strip.topLeft.y};
+        const Vec2 bottomRight = topLeft + Vec2(strip.size.x, -strip.size.y);
+        painter.Quad(*pages_[i],
+                     {at(topLeft.x, bottomRight.y), at(bottomRight.x, bottomRight.y), at(bottomRight.x, topLeft.y),
+                      at(topLeft.x, topLeft.y)},
+                     {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, style);
+    }
 }
 
 }  // namespace Tolva

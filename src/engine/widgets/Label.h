@@ -90,8 +90,8 @@ private:
 
     mutable std::optional<Laid> laid_;
     bool resizing_ = false;
-    // The picture drawn last, and what it was drawn from.
-    std::shared_ptr<TexturePage> page_;
+    // The pictures drawn last, and what they were drawn from.
+    std::vector<std::shared_ptr<TexturePage>> pages_;
     TextImage drawn_;
     struct DrawnKey {
         std::string text;

@@ -1,7 +1,9 @@
-// Draws laid-out text into a picture, with its shadow, outline and gradient.
+// Draws laid-out text into pictures, with its shadow, outline and gradient. A tall text becomes several strips, so
+// that no picture is larger than any GPU takes.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/widgets/TextLayout.h"
@@ -18,9 +20,15 @@ struct TextLook {
 };
 
 struct TextImage {
-    Bitmap pixels;
-    Vec2 topLeft;  // Of the picture in the text's space (UI units, y down from the text's top left).
-    Vec2 size;     // Of the picture in UI units.
+    // The tallest strip, in pixels.
+    static constexpr int StripPixels = 1024;
+
+    struct Strip {
+        Bitmap pixels;
+        Vec2 topLeft;  // In the text's space: UI units, y down from the text's top left.
+        Vec2 size;     // UI units.
+    };
+    std::vector<Strip> strips;
 
     // `offsets` are each line's start from the text's left; `scale` is pixels for each unit.
     static TextImage Draw(const TextLayout& layout, const TextStyle& style, const TextLook& look,

@@ -4,6 +4,8 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Clipboard.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Attributes.h"
 #include "engine/templates/Templates.h"
@@ -63,7 +65,15 @@ bool TextInput::IsFocused() const {
 
 void TextInput::Focus() {
     WidgetInput::SetFocus(Ref<Component>(this));
-    Input::SetTextEntry(true);
+    Rect area;
+    const Ref<Camera> camera = Camera::ForWidgets();
+    if (const Ref<Collider> collider = GetComponent<Collider>(); collider && camera) {
+        const Rect world = collider->GetWorldRect();
+        const Vec2 a = Screen::ToWindow(camera->WorldToScreenPoint(world.min));
+        const Vec2 b = Screen::ToWindow(camera->WorldToScreenPoint(world.max));
+        area = {glm::min(a, b), glm::max(a, b)};
+    }
+    Input::SetTextEntry(true, area);
     Show();
 }
 

@@ -77,6 +77,13 @@ void Open(const std::string& title, Vec2i size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("No display to open the game's window on ({}); the driver runs without one", SDL_GetError());
     }
+    // With no display SDL falls back on drawing off the screen, which only tests and the driver ask for by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("No display to open the game's window on (set DISPLAY); the driver runs without one");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -106,7 +113,15 @@ bool IsOpen() {
 bool PumpEvents() {
     if (!window) return false;
     const bool wanted = Input::IsTextEntryOn();
-    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (wanted && SDL_IsTextInputActive() == SDL_FALSE) {
+        const Rect area = Input::GetTextEntryArea();
+        SDL_Rect rect{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Size().x),
+                      static_cast<int>(area.Size().y)};
+        SDL_SetTextInputRect(&rect);
+        SDL_StartTextInput();
+    } else if (!wanted && SDL_IsTextInputActive() == SDL_TRUE) {
+        SDL_StopTextInput();
+    }
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {

@@ -9,6 +9,7 @@
 #include "data/settings/GameSettingData.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
+#include "engine/http/Http.h"
 #include "features/events/ActivityMnager.h"
 #include "game/controller/BuyRouter.h"
 #include "game/controller/CardRouter.h"
@@ -67,12 +68,26 @@ void PlayZone::InitializeComponent() {
     // A second controller leaves a live one in service.
     if (!GlobalPlayZone) GlobalPlayZone = this;
     BasePlayZone::InitializeComponent();
+    InitPlayerPrefab();
+    EnterGame();
+}
+
+void PlayZone::InitPlayerPrefab() {
     Global::Data->SettingData = std::make_shared<GameSettingData>(Global::GetPlayPrefab());
     Global::ApplyGameSettingData(*Global::Data->SettingData);
+}
+
+void PlayZone::EnterGame() {
     commands.Listen();
     InitializeGameScene();
     InitializeGameInterface();
     ClearScene();
+}
+
+bool PlayZone::CheckPoorNetwork(const HttpResult& response) {
+    if (response.response && !response.response->body.empty()) return true;
+    Super::HideNetWaiting();
+    return false;
 }
 
 void PlayZone::InitializeGameInterface() {

@@ -9,6 +9,7 @@
 
 namespace Tolva {
 
+struct HttpResult;
 class BuyRouter;
 class CardRouter;
 class DevPanelRouter;
@@ -52,6 +53,8 @@ public:
     // Tears the game screen down and starts again from the loading screen.
     void GotoLoginScene();
     int onRenderScene();
+    // Whether an answer came with a body; without one the spinner goes.
+    static bool CheckPoorNetwork(const HttpResult& response);
 
     // Empty while the player is on the first level.
     Ref<GameMainUI> gameMainUI;
@@ -78,6 +81,8 @@ public:
 private:
     void InitializeComponent() override;
     void OnDestroy() override;
+    void InitPlayerPrefab();
+    void EnterGame();
     void InitializeGameInterface();
     void RetireRouters();
 };

@@ -1,4 +1,6 @@
 // The character that the main view and the card page share.
+#include <algorithm>
+
 #include "core/character/Live2DAniManager.h"
 #include "data/player/RoleData.h"
 #include "engine/base/Log.h"
@@ -18,7 +20,14 @@ void CardPage::InitLive2D() {
     if (!row) return;
     cd = row;
     CurCardid = partner->ID;
-    ShowCardCharacter(*view, row, partner->isAnimal);
+    SwitchCardAnimal();
+}
+
+void CardPage::SwitchCardAnimal() {
+    const std::vector<CardData> owned = Player().GetCardList();
+    const auto viewed = std::ranges::find_if(owned, [this](const CardData& card) { return card.ID == CurCardid; });
+    // A card the player does not own is shown in its animal form.
+    ShowCardCharacter(*Home().ModelAni, cd, viewed == owned.end() ? 1 : viewed->isAnimal);
 }
 
 void CardPage::ShowPartner() {

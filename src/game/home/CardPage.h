@@ -14,6 +14,8 @@ public:
     void SelectCardWindow(int cardId);
     // For the main view: goes back to the partner when another card is being viewed, and restarts the idle motion.
     void ShowPartner();
+    // The character of `cd`, in the viewed card's form.
+    void SwitchCardAnimal();
 
     RowPtr<CardDataVO> cd;  // The card whose character is shown.
     int CurCardid = 0;      // The card being viewed.

@@ -33,7 +33,7 @@ struct EventIcon {
     std::optional<HomeEvent> raises;
 };
 
-EventIcon IconOf(int eventId) {
+EventIcon GetActivityPrefab(int eventId) {
     switch (eventId) {
     case ActivityId::BattlePass: return {"ZhanLingBtn", HomeEvent::BattlePass};
     case ActivityId::DailyMissions: return {"DailyMisBtn", HomeEvent::DailyMissions};
@@ -143,7 +143,7 @@ void MainView::Update() {
 }
 
 void MainView::AddEventIcon(int eventId, bool right) {
-    const EventIcon icon = IconOf(eventId);
+    const EventIcon icon = GetActivityPrefab(eventId);
     const Ref<Node> item = Templates::Instantiate(fmt::format("Prefabs/UI/Prefab/{}", icon.name),
                                                   right ? RightGrid->GetNode() : LeftGrid->GetNode());
     (right ? static_cast<std::vector<Ref<Node>>&>(RightItems) : LeftItems).push_back(item);

@@ -1,6 +1,7 @@
 // The level-start window: the level's number and goals, the four start boosters, and the win streak's bonus.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/tables/RowPtr.h"
@@ -47,7 +48,8 @@ private:
 
     Control<Node> ActivirtyObj{this, "ActivirtyObj"};
     Control<Label> ActivityNameLabel{this, "ActivityNameLabel"};
-    Controls<Node> StreakSegments{this, "StreakSegments"};  // Left, middle, right and end.
+    std::array<Control<Node>, 4> StreakSegments{Control<Node>(this, "LeftSliderObj"), Control<Node>(this, "MidSliderObj"),
+                                                Control<Node>(this, "RightSliderObj"), Control<Node>(this, "EndSliderObj")};
     Control<Grid> GoodGrid{this, "GoodGrid"};
     Controls<Sprite> GoodsSprites{this, "GoodsSprites"};
     Control<Button> ActivityHelpBtn{this, "ActivityHelpBtn"};

@@ -47,7 +47,8 @@ void MatchGameClear::InitGameClearWindow(EnterUIMatchType UIMatchType, int getGo
     }
     LevelClearObj->SetActive(!unlocked);
 
-    StorageManager::AddRoleTiLi(1, false, false);
+    // The point given back stops at the maximum; stamina that goods took above it stays.
+    if (Player().TiLi < Player().GetTiLiMax()) StorageManager::AddRoleTiLi(1, false, false);
     if (ActivityMnager::Current()) ActivityMnager::Current()->ToClearProgress();
     StorageManager::LevelClear(UIMatchType, true);
     if (AudioSeWavManager::Instance) AudioSeWavManager::Instance->PlaySysAudioSe1("level_completed");

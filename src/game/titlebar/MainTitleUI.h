@@ -13,6 +13,7 @@ public:
     void RefreshGold() override;
 
     Control<Sprite> cardIconSprite{this, "cardIconSprite"};
+    Control<Sprite> cardFrameSprite{this, "HeadIconBtn"};
 
 private:
     Routine AwardAnimation(int amount);

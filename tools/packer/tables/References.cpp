@@ -126,14 +126,14 @@ public:
             Dangling(column, fmt::format("names the sprite \"{}\", which {} lacks", sprite, in));
         }
     }
-    // A resource at folder + name + extension; "0" or nothing for none. A `pending` one is only warned of.
+    // A resource at folder + name + extension; "0" or nothing for none.
     void Resource(std::string_view column, std::string_view kind, std::string_view folder, std::string_view extension,
-                  std::string_view name, bool pending = false) const {
+                  std::string_view name) const {
         if (name.empty() || name == "0") return;
         const std::string path = fmt::format("{}{}{}", folder, name, extension);
-        if (catalogue_.HasResource(path)) return;
-        const std::string what = fmt::format("{} names the {} \"{}\", which does not exist", column, kind, path);
-        pending ? context_.Warning(file_, where_, what) : context_.Dangling(file_, where_, what);
+        if (!catalogue_.HasResource(path)) {
+            Dangling(column, fmt::format("names the {} \"{}\", which does not exist", kind, path));
+        }
     }
     void Board(std::string_view column, const std::string& name) const {
         if (!catalogue_.HasBoard(name))
@@ -186,14 +186,9 @@ void CheckCard(const RowCheck& row) {
     }
 }
 
-// The pieces' templates are still being written, so that a missing one is only warned of for now.
-constexpr bool PieceTemplatesPending = true;
-
 void CheckItem(const RowCheck& row) {
-    row.Resource("PrefabPath", "template", "MatchThree/Prefabs/", ".xml", row.Text("PrefabPath"),
-                 PieceTemplatesPending);
-    row.Resource("AniEffectID", "template", "MatchThree/MatchEffect/", ".xml", row.Text("AniEffectID"),
-                 PieceTemplatesPending);
+    row.Resource("PrefabPath", "template", "MatchThree/Prefabs/", ".xml", row.Text("PrefabPath"));
+    row.Resource("AniEffectID", "template", "MatchThree/MatchEffect/", ".xml", row.Text("AniEffectID"));
     for (const std::string_view column : {"Icon", "CollectSprite", "Sprites"}) row.Sprite(column);
 }
 
@@ -225,6 +220,16 @@ void CheckMap(const RowCheck& row) {
 void CheckEventLevels(const RowCheck& row) {
     row.Rewards("Rewards");
     row.Ids("HelpID", "HelpWindow", "help page", 0);
+}
+
+// The style columns of a text, which the game would otherwise only trip over when a label shows it.
+void CheckText(const RowCheck& row) {
+    const std::string colours = row.Text("FontColor");
+    if (colours.empty() || colours == "0") return;
+    for (const std::string& colour : Split(colours, ',')) {
+        const bool hex = colour.size() == 6 && colour.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+        if (!hex) row.Malformed("FontColor", fmt::format("\"{}\" is not a colour of the form RRGGBB", colour));
+    }
 }
 
 void CheckParameters(const RowCheck& row) {
@@ -272,6 +277,7 @@ using Check = void (*)(const RowCheck&);
 
 const std::map<std::string, Check>& Checks() {
     static const std::map<std::string, Check> checks{
+        {"Languages", CheckText},
         {"Goods", CheckGoods},
         {"Card", CheckCard},
         {"GMatchItemData", CheckItem},

@@ -1,0 +1,72 @@
+// The four boosters under the board: what a tap on each does with the player's stock.
+#include "board/BoardEvent.h"
+#include "board/model/BoardStage.h"
+#include "board/screen/BoosterBar.h"
+#include "core/GData.h"
+#include "core/Global.h"
+#include "data/player/RoleData.h"
+#include "tests/board/BoardFixture.h"
+#include "tools/driver/SceneQueries.h"
+
+namespace Tolva {
+namespace {
+
+constexpr std::string_view Level = R"(
+moves 10
+goals red:30
+colours y g b
+fill none
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+)";
+
+class BoosterBarTest : public BoardFixture {
+protected:
+    // A registered player who owns `count` of each booster.
+    void Stock(int count) {
+        Do("home 6");
+        std::vector<GoodsData> goods = Global::Data->roleData->GetGoodsList();
+        for (const int id : BoosterBar::Goods) goods.push_back({.GoodsID = id, .number = count});
+        Global::Data->roleData->SetGoodsList(goods);
+    }
+};
+
+TEST_F(BoosterBarTest, AHammerTapSpendsOneAndBreaksThePieceUnderIt) {
+    Stock(1);
+    Open(Level);
+    Do("tap MatchManager.PropItem1");
+    ASSERT_EQ(Board()->Flow.CurUserType, BoosterSlot::Hammer);
+    Shot("booster-mask");
+    Do("poke 0 3");
+    EXPECT_EQ(Board()->Flow.CurUserType, BoosterSlot::None) << "the mask closes";
+    EXPECT_EQ(BoosterBar::Stock(BoosterGoods::Hammer), 0);
+    EXPECT_EQ(Do("board")["moves"].AsInt(), 10) << "a booster is no move";
+}
+
+TEST_F(BoosterBarTest, ABoosterWithoutStockAsksForOneInstead) {
+    Stock(0);
+    Open(Level);
+    std::vector<int> wanted;
+    Board()->DPSelectedItem = [&](Ref<Object>, const DPSelectedItemEventArgs& args) {
+        if (args.ID == static_cast<int>(BoardEvent::BoosterWanted)) wanted.push_back(args.GoodsID);
+    };
+    Do("tap MatchManager.PropItem3");
+    EXPECT_THAT(wanted, testing::ElementsAre(BoosterGoods::ColumnStrike));
+    EXPECT_EQ(Board()->Flow.CurUserType, BoosterSlot::None);
+    EXPECT_EQ(TextOf("MatchManager.PropItem3Count"), "+");
+}
+
+TEST_F(BoosterBarTest, TheReshuffleSpendsNothingOnceTheLevelIsDecided) {
+    Stock(1);
+    Open(Level);
+    Do("tap MatchManager.PropItem4");
+    Board()->Flow.gameOver = true;
+    Do({"tap MatchManager.PropBoard", "wait 1"});
+    EXPECT_EQ(BoosterBar::Stock(BoosterGoods::Reshuffle), 1);
+}
+
+}  // namespace
+}  // namespace Tolva

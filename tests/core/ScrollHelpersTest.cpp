@@ -1,0 +1,103 @@
+// The bar of a recycled list and the paged carousel.
+#include "core/widgets/MyScrollBar.h"
+#include "core/widgets/UIFirstOnChild.h"
+#include "core/widgets/WidgetScrollScale.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/UIRoot.h"
+#include "tests/support/EngineTest.h"
+
+namespace Tolva {
+namespace {
+
+class ScrollHelpersTest : public EngineTest {
+protected:
+    Ref<MyScrollBar> MakeBar(int items);
+};
+
+// A vertical list of 100-unit rows in a view of 400.
+Ref<MyScrollBar> ScrollHelpersTest::MakeBar(int items) {
+    const Ref<Node> node = Make(fmt::format(R"(<MyScrollBar itemSize="100" ItemNum="{}">
+        <ScrollView name="ScrollView" size="300,400"/>
+        <ScrollBar name="ScrollBar" vertical="true" size="40,400" pos="200,0"/>
+      </MyScrollBar>)",
+                                            items));
+    return node->GetComponent<MyScrollBar>();
+}
+
+TEST_F(ScrollHelpersTest, TheBarFollowsTheContentAndTheContentTheBar) {
+    const Ref<MyScrollBar> bar = MakeBar(10);
+    RunFrames();
+    const Ref<ScrollBar> scrollBar = bar->GetNode().Get<ScrollBar>("ScrollBar");
+    const Ref<ScrollView> view = bar->GetNode().Get<ScrollView>("ScrollView");
+    EXPECT_FLOAT_EQ(bar->GetLength(), 1000);
+    EXPECT_FLOAT_EQ(scrollBar->GetBarSize(), 0.4f);
+    view->SetContentBounds(Rect{{-150, -800}, {150, 200}});
+    view->MoveRelative({0, 300});
+    EXPECT_FLOAT_EQ(scrollBar->GetValue(), 0.5f);
+    bar->ChangeScrollBarValue(1);
+    RunSeconds(2);
+    EXPECT_NEAR(view->GetLocalPosition().y, 600, 1);
+}
+
+TEST_F(ScrollHelpersTest, AListThatFitsHidesItsBarAtTheTop) {
+    const Ref<MyScrollBar> bar = MakeBar(3);
+    RunFrames();
+    const Ref<ScrollBar> scrollBar = bar->GetNode().Get<ScrollBar>("ScrollBar");
+    EXPECT_FALSE(scrollBar->IsActiveSelf());
+    EXPECT_EQ(scrollBar->GetValue(), 0);
+    bar->UpdateScrollbar();
+    EXPECT_EQ(scrollBar->GetValue(), 0) << "no division by nothing when the content fits exactly";
+}
+
+TEST_F(ScrollHelpersTest, RowsOfSeveralCountWholeRows) {
+    const Ref<MyScrollBar> bar = MakeBar(7);
+    bar->RowNum = 2;
+    bar->Init();
+    EXPECT_FLOAT_EQ(bar->GetLength(), 400);
+}
+
+TEST_F(ScrollHelpersTest, ACarouselStepsOnePageADragAndSettlesOnIt) {
+    const Ref<Node> strip = Make(R"(<Panel clip="true" size="200,300"><WidgetScrollScale canReturn="true">
+        <Grid name="uigrid" cell="200,0"><Node/><Node/><Node/><Node/><Node/></Grid>
+      </WidgetScrollScale></Panel>)");
+    const Ref<WidgetScrollScale> carousel = strip->GetComponentInChildren<WidgetScrollScale>();
+    carousel->Init();
+    std::vector<int> reported;
+    carousel->ReportTo(carousel, [&](const DPSelectedItemEventArgs& args) { reported.push_back(args.IDType); });
+    carousel->SetPos();
+    carousel->SetLocalPosition({-150, carousel->GetLocalPosition().y});
+    RunSeconds(2);
+    EXPECT_THAT(reported, testing::ElementsAre(2));
+    EXPECT_NEAR(carousel->GetLocalPosition().x, -200, 0.5f);
+    const Ref<Node> cells = carousel->GetNode().Find("uigrid");
+    EXPECT_NEAR(cells->Children()[1]->GetLocalScale().x, 1.2f, 0.01f) << "the middle cell grows";
+    EXPECT_NEAR(cells->Children()[0]->GetLocalScale().x, 1.0f, 0.01f);
+
+    carousel->SetPos();
+    carousel->SetLocalPosition({-150, carousel->GetLocalPosition().y});
+    RunSeconds(2);
+    EXPECT_THAT(reported, testing::ElementsAre(2, 1)) << "dragged right, back to the first page";
+}
+
+TEST_F(ScrollHelpersTest, LettingGoSnapsTheNearestItemToTheLeftEdge) {
+    const Ref<Node> list = Make(R"(<ScrollView horizontal="true" size="400,200">
+        <UIFirstOnChild><Node pos="-190,0"/><Node pos="10,0"/><Node pos="210,0"/></UIFirstOnChild>
+      </ScrollView>)");
+    const Ref<UIFirstOnChild> snap = list->GetComponentInChildren<UIFirstOnChild>();
+    RunSeconds(2);
+    const Ref<Node> second(*snap->GetNode().Children()[1]);
+    ASSERT_EQ(snap->centeredObject(), second);
+    // The edge lies a little inside the panel: 0.15 world units.
+    const float edge = -200 + UIFirstOnChild::EdgeShift / UIRoot::Scale;
+    EXPECT_NEAR(list->GetLocalPosition().x, RoundHalfEven(edge - 10), 1);
+}
+
+TEST_F(ScrollHelpersTest, SnappingWithoutAScrollViewSwitchesItselfOff) {
+    const Ref<UIFirstOnChild> snap = Make("<UIFirstOnChild><Node/></UIFirstOnChild>")->GetComponent<UIFirstOnChild>();
+    RunFrames();
+    EXPECT_FALSE(snap->IsEnabled());
+}
+
+}  // namespace
+}  // namespace Tolva

@@ -1,0 +1,105 @@
+// The timed events' progress as levels are started and cleared: win streak, collect chain, daily missions, pass.
+#include "engine/storage/Preferences.h"
+#include "features/events/ActivityMnager.h"
+#include "tests/game/RoadTest.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int RedHeart = 10003, Plane = 20000, Tnt = 20003;
+
+class EventProgressTest : public RoadTest {
+protected:
+    ActivityMnager& Events() { return *ActivityMnager::Current(); }
+};
+
+TEST_F(EventProgressTest, AStreakGrowsWithEachClearUpToFourAndBreaksOnAStartWithoutOne) {
+    Home(9);
+    ActivityMnager& events = Events();
+    ASSERT_TRUE(events.GetPlayContinueSuccessState());
+    EXPECT_EQ(events.ToNextContinueLevel(), "") << "no clear yet: no bombs";
+    std::vector<std::string> bombs;
+    for (int clear = 0; clear < 5; ++clear) {
+        events.ToClearProgress();
+        bombs.push_back(events.ToNextContinueLevel());
+    }
+    EXPECT_EQ(bombs[0], "20000,1");
+    EXPECT_EQ(bombs[1], "20000,1,20005,1");
+    EXPECT_EQ(bombs[3], bombs[4]) << "the fourth step is the last";
+    EXPECT_EQ(events.ToNextContinueLevel(), "") << "a second start without a clear breaks the streak";
+    events.ToClearProgress();
+    EXPECT_EQ(events.ToNextContinueLevel(), "20000,1");
+}
+
+TEST_F(EventProgressTest, PiecesOfAVictoryAreKeptAndTheChainMovesOnOnlyForTheSamePiece) {
+    Home(9);
+    ActivityMnager& events = Events();
+    ASSERT_TRUE(events.GetActivityCollectState());
+    EXPECT_EQ(events.GetCollectId(), RedHeart);
+    events.ToCollectProgress({{RedHeart, 30}, {Plane, 2}});
+    EXPECT_THAT(Preferences::GetString("ActivityCollectData"), testing::HasSubstr("\"NewCollectTargetCount\":30"))
+        << "saved at once, so that quitting before the home counts them loses nothing";
+
+    events.ToSetCollectTargetCount(25);
+    const ActivityCollectData& collect = *events.activityCollectData;
+    EXPECT_EQ(collect.CurMissionID, 2);
+    EXPECT_EQ(collect.CollectTargetCount, 0);
+    EXPECT_EQ(collect.NewCollectTargetCount, 5) << "the next mission asks for the same piece";
+    events.ToSetCollectTargetCount(5);
+    events.ToSetCollectTargetCount(45);
+    EXPECT_EQ(collect.CurMissionID, 3);
+    EXPECT_EQ(collect.NewCollectTargetCount, 0) << "pieces are not carried over to a mission for another kind";
+    EXPECT_EQ(events.GetCollectId(), 10001);
+}
+
+TEST_F(EventProgressTest, FinishingTheLastCollectMissionStillPaysItsReward) {
+    Home(9);
+    ActivityMnager& events = Events();
+    ASSERT_TRUE(events.GetActivityCollectState());
+    ActivityCollectData& collect = *events.activityCollectData;
+    collect.CurMissionID = 10;
+    collect.CurTarget = 10004;
+    collect.CollectTargetCount = 240;
+    collect.NewCollectTargetCount = 10;
+    events.RefreshActivityCollectData();
+    const int64_t gold = Player().Gold;
+    Zone().InitMainUI(GameMainType::Main);
+    Do({"tap GameMainUI.ShopBtn", "wait 0.2", "tap GameMainUI.MainBtn", "wait 3"});
+    EXPECT_EQ(collect.CurTarget, ActivityCollectData::Finished);
+    EXPECT_EQ(Player().Gold, gold + 400);
+    EXPECT_EQ(events.GetCollectId(), 0);
+}
+
+TEST_F(EventProgressTest, ADailyMissionIsClaimedOnceAndTheDayStartsItAgain) {
+    Home(9);
+    ActivityMnager& events = Events();
+    ASSERT_TRUE(events.CheckDailyMission());
+    constexpr int ClearOneLevel = 1;
+    EXPECT_FALSE(events.ToGetDailyMission(ClearOneLevel));
+    events.ToClearProgress();
+    EXPECT_EQ(events.GetMissionProgress(MissionKind::LevelsCleared), 1);
+    EXPECT_TRUE(events.ToGetDailyMission(ClearOneLevel));
+    EXPECT_FALSE(events.ToGetDailyMission(ClearOneLevel));
+    EXPECT_EQ(events.GetMissionProgress(MissionKind::MissionsClaimed), 1);
+    events.ToCollectProgress({{Tnt, 3}});
+    EXPECT_EQ(events.GetMissionProgress(MissionKind::Tnt), 3);
+
+    Do({"clock 86400", "wait 1.5"});
+    EXPECT_EQ(events.GetMissionProgress(MissionKind::LevelsCleared), 0);
+    EXPECT_TRUE(events.dailyMissionData->GetRewardMission.empty());
+}
+
+TEST_F(EventProgressTest, PassPointsComeFromClearsAndTurnIntoOneLevelAtATime) {
+    Home(9);
+    ActivityMnager& events = Events();
+    ASSERT_TRUE(events.GetZhanLingState());
+    for (int clear = 0; clear < 40; ++clear) events.ToClearProgress();
+    EXPECT_EQ(events.zhanLingData->Progress, 40);
+    EXPECT_TRUE(events.RefreshZhanLingLevel());
+    EXPECT_EQ(events.zhanLingData->Level, 2) << "one level for each call";
+    EXPECT_TRUE(events.ToGetZhanLingItem(1, 0));
+    EXPECT_FALSE(events.ToGetZhanLingItem(1, 0)) << "claimed once";
+}
+
+}  // namespace
+}  // namespace Tolva

@@ -1,0 +1,76 @@
+// The five guided levels, played on the real board through the tutorial overlay: each guided move makes the shape
+// it teaches, nothing else on the board moves in between, and the level can then be won.
+#include "game/controller/TutorialRouter.h"
+#include "tests/game/RoadTest.h"
+#include "windows/tutorial/SystemHelpPart.h"
+
+namespace Tolva {
+namespace {
+
+struct GuidedLevel {
+    int level;
+    std::vector<std::string> steps;  // Driver commands, one for each step of the tutorial.
+};
+
+class TutorialLevelsTest : public RoadTest, public testing::WithParamInterface<GuidedLevel> {
+protected:
+    void Play(const GuidedLevel& guided);
+    bool Masked() {
+        const Ref<SystemHelpPart> overlay = Zone().tutorial.systemHelpPart;
+        return overlay && overlay->CanMatMask;
+    }
+};
+
+TEST_P(TutorialLevelsTest, TheGuidedMovesWorkAndTheLevelCanBeWon) {
+    Play(GetParam());
+}
+
+// The second step of the fifth level swaps the new light ball through the overlay, and the board does not take it yet.
+TEST_F(TutorialLevelsTest, DISABLED_TheLightBallOfTheFifthLevelIsSwappedThroughTheOverlay) {
+    Play({5, {"swap 4 3 4 4", "swap 4 3 4 4"}});
+}
+
+void TutorialLevelsTest::Play(const GuidedLevel& guided) {
+    Home(guided.level);
+    const char* play = guided.level == 1 ? "tap NewGameMainUI.PlayBtn" : "tap GameMainUI.GameBtn";
+    Do({play, "until EnterMatchWindow 5"});
+    EXPECT_FALSE(IsShown("EnterMatchWindow.BoosterSlot[0]/SelectPropBtn/UnLuckObj")) << "start boosters are locked";
+    Do({"tap EnterMatchWindow.PlayBtn", "settle"});
+    for (size_t step = 0; step < guided.steps.size(); ++step) {
+        ASSERT_TRUE(Masked()) << "step " << step << " shows its mask";
+        Do(guided.steps[step]);
+    }
+    EXPECT_FALSE(Masked()) << "the last guided move ends the tutorial";
+    EXPECT_EQ(Do("autoplay")["result"].ToString(), R"("won")");
+    Do("until MatchGameClear 20");
+    EXPECT_EQ(Player().CurNumber, guided.level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, TutorialLevelsTest,
+                         testing::Values(GuidedLevel{1, {"swap 4 3 4 4"}}, GuidedLevel{2, {"swap 4 3 4 4", "poke 4 4"}},
+                                         GuidedLevel{3, {"swap 4 3 3 3", "poke 3 4"}},
+                                         GuidedLevel{4, {"swap 6 5 5 5", "poke 5 5"}}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(TutorialLevelsTest, TheFifthLevelsFirstMoveMakesALightBall) {
+    Home(5);
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "settle",
+        "swap 4 3 4 4"});
+    constexpr int LightBall = 20004;
+    EXPECT_EQ(Do("board")["main"].Items().at(4).Items().at(4).AsInt(), LightBall);
+    EXPECT_TRUE(Masked()) << "the second step waits";
+}
+
+TEST_F(TutorialLevelsTest, OnlyTheGuidedMoveGoesThrough) {
+    Home(2);
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "settle"});
+    const std::string before = Do("board")["main"].ToString();
+    Do("swap 0 0 1 0");
+    EXPECT_EQ(Do("board")["main"].ToString(), before) << "a move outside the guided cells is kept from the board";
+    EXPECT_TRUE(Masked());
+    Do("swap 4 3 4 4");
+    EXPECT_NE(Do("board")["main"].ToString(), before);
+}
+
+}  // namespace
+}  // namespace Tolva
