@@ -304,7 +304,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         if (ActivityMnager::Current()) ActivityMnager::Current()->ToGetMissionProgress(HelpMission, 1);
         StorageManager::SetGold(HelpGold, true);
         // The bar shows the helper's new gold at once.
-        zone.titleBar.RefreshWindow();
+        zone.titleBar.RefreshGold();
         if (tab) tab->RefreshGetTiLiMessage(answer.staminaMsgData);
         break;
     }
