@@ -90,6 +90,14 @@ void DailyMisWindow::RefreshWindow() {
     DailyMissGrid->Reposition();
 }
 
+std::vector<int> DailyMisWindow::ShownMissions() const {
+    std::vector<int> shown;
+    for (const auto& row : DailyMisItemLists) {
+        if (row->IsActiveSelf()) shown.push_back(row->ID);
+    }
+    return shown;
+}
+
 void DailyMisWindow::OnRow(const DPSelectedItemEventArgs& args) {
     if (args.As<DailyMisItemEvent>() == DailyMisItemEvent::Claim) {
         if (Events().ToGetDailyMission(args.IDType)) Raise(DailyMisEvent::Claimed, {.IDType = args.IDType});

@@ -2,6 +2,8 @@
 // left until the day changes. The controller grants what is claimed.
 #pragma once
 
+#include <vector>
+
 #include "core/ui/UserControl.h"
 
 namespace Tolva {
@@ -21,6 +23,8 @@ public:
     // Chests and rows from the record.
     void RefreshWindow();
     void ClaimAll();
+    // The missions of the rows, top to bottom.
+    std::vector<int> ShownMissions() const;
 
 private:
     void InitializeComponent() override;

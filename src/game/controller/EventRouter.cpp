@@ -1,8 +1,13 @@
 #include "game/controller/EventRouter.h"
 
 #include "core/Super.h"
+#include "data/events/EventTables.h"
+#include "engine/storage/Preferences.h"
+#include "features/daily/DailyMisWindow.h"
 #include "features/pass/ZhanLingWindow.h"
+#include "game/controller/LevelFlow.h"
 #include "game/controller/Prompts.h"
+#include "game/controller/ShopRouter.h"
 #include "game/home/GameMainUI.h"
 
 namespace Tolva {
@@ -10,6 +15,8 @@ namespace {
 
 constexpr int PassHelpPage = 3;
 constexpr std::string_view PassHelpKey = "GetZhanLing";
+constexpr int DailyHelpPage = 24;
+constexpr std::string_view DailyHelpKey = "Help_dailyMission";
 
 }  // namespace
 
@@ -19,6 +26,7 @@ void EventRouter::RefreshHomeIcons() {
 
 void EventRouter::RefreshWindows() {
     if (zhanlingwindow.IsOpen()) zhanlingwindow->RefreshWindow();
+    if (dailyMisWindow.IsOpen()) dailyMisWindow->RefreshWindow();
 }
 
 void EventRouter::OpenZhanLingWindow() {
@@ -41,9 +49,42 @@ void EventRouter::OnZhanLing(const DPSelectedItemEventArgs& args) {
     }
 }
 
-void EventRouter::OpenDailyMisWindow() {}
-void EventRouter::CloseDailyMisWindow() {}
-void EventRouter::OnDailyMis(const DPSelectedItemEventArgs&) {}
+void EventRouter::OpenDailyMisWindow() {
+    if (!dailyMisWindow.Open([this](const DPSelectedItemEventArgs& args) { OnDailyMis(args); })) return;
+    if (Preferences::GetInt(DailyHelpKey, 1) != 1) return;
+    Super::OpenHelpUIWindow(DailyHelpPage, {});
+    Preferences::SetInt(DailyHelpKey, 0);
+}
+
+void EventRouter::CloseDailyMisWindow() {
+    dailyMisWindow.Close();
+}
+
+void EventRouter::OnDailyMis(const DPSelectedItemEventArgs& args) {
+    PlayZone& zone = Zone();
+    switch (args.As<DailyMisEvent>()) {
+    case DailyMisEvent::Close:
+        RefreshHomeIcons();
+        CloseDailyMisWindow();
+        break;
+    case DailyMisEvent::Help: Super::OpenHelpUIWindow(DailyHelpPage, {}); break;
+    case DailyMisEvent::Claimed:
+        if (const auto mission = Global::GetDailyMissionData(args.IDType)) {
+            zone.prompts.OpenGetGood(mission->RewardPar, true, false);
+        }
+        break;
+    case DailyMisEvent::ClaimedAll: zone.prompts.OpenGetGood(args.Text, true, false); break;
+    case DailyMisEvent::Jump:
+        switch (args.IDType) {
+        case DailyMissionData::JumpToLevel: zone.levels.EnterStoryLevel(); break;
+        case DailyMissionData::JumpToShop: zone.shop.OpenShopUIWindow(false); break;
+        case DailyMissionData::JumpToGuild: zone.InitMainUI(GameMainType::GuidUI, 0); break;
+        default: break;
+        }
+        CloseDailyMisWindow();
+        break;
+    }
+}
 // PENDING(events): the collect and streak windows.
 void EventRouter::OpenActivityCollectWinodw() {}
 void EventRouter::OpenActivityContinueSuccessWindow() {}
