@@ -13,8 +13,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
-#include "net/records/Requests.h"
 #include "game/home/GameMainUI.h"
+#include "net/records/Requests.h"
 #include "windows/guild/GuildGetTiLiItem.h"
 #include "windows/guild/GuildInputFilter.h"
 #include "windows/guild/GuildListRows.h"
@@ -27,7 +27,9 @@ namespace {
 constexpr int RelaxedText = 107, KeenText = 106;
 constexpr int NoResultText = 6246, SearchHintText = 6253;
 constexpr int InvalidNameText = 2000, ForbiddenNameText = 6187, NoGoldText = 6186;
-constexpr std::string_view NoResultSprite = "CommonAtlas/check(2)", SearchSprite = "CommonAtlas/fdj";
+constexpr std::string_view NoResultSprite = "GuildUIAtlas/check(2)", SearchSprite = "GuildUIAtlas/fdj";
+constexpr std::string_view HelpKey = "GetGuild";  // Set once the guild's help pages have been seen.
+constexpr int GuildHelpPages = 2;
 constexpr float HoldRepeat = 0.2f;  // Seconds between the steps of a held arrow.
 constexpr int SlideFrom = 1000;
 constexpr size_t ScrollFrom = 5;  // Search results beyond which the list scrolls.
@@ -111,7 +113,7 @@ void GuildTab::ShowFrame(bool list, bool search, bool create) {
 }
 
 void GuildTab::SelectGuildWindow() {
-    // PENDING(help): Super::OpenHelpUIWindow(HelpKey, GuildHelpPages) once the help pages are in.
+    Super::OpenHelpUIWindow(HelpKey, GuildHelpPages);
     ShowFrame(true, false, false);
     for (const Ref<TeamMiniPrefab>& row : listTeamMiniPrefab) row->SetActive(false);
     Raise(HomeEvent::ListGuilds);
@@ -143,6 +145,7 @@ void GuildTab::GetRandomList(const std::vector<GuildMiniData>& list) {
 void GuildTab::ShowNoResult(std::string_view sprite, int text) {
     SearchNoOneObj->SetActive(true);
     SearchNoOneSprite->SetSprite(sprite);
+    SearchNoOneSprite->SetSize(SearchNoOneSprite->GetNaturalSize());
     Global::GetLanguagesStr(SearchNoOneLabel, text);
     SearchVerticalObj->SetActive(false);
     for (const Ref<TeamMiniPrefab>& row : S_listTeamMiniPrefab) row->SetActive(false);
