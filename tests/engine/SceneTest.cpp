@@ -70,6 +70,20 @@ TEST_F(SceneTest, RefEmptiesAtTheEndOfTheFrameAndThrowsWhenUsed) {
     EXPECT_TRUE(next);
 }
 
+TEST_F(SceneTest, AParentThatIsGoneIsAFaultNotTheTopOfTheScene) {
+    const Ref<Node> list = Node::Create("List");
+    list->Destroy();
+    const Ref<Node> late = Node::Create("Late row", list);
+    EXPECT_EQ(late->GetParent(), list) << "a node being destroyed still takes children, which go with it";
+    RunFrames();
+    const int topLevel = Scene::Root().GetChildCount();
+    EXPECT_THROW(Node::Create("Row", list), Fault);
+    EXPECT_THROW(Make(R"(<Node name="Stray"/>)")->SetParent(list), Fault);
+    EXPECT_THROW(Templates::Instantiate(Templates::Parse("<Node/>", "row"), list), Fault);
+    EXPECT_EQ(Scene::Root().GetChildCount(), topLevel);
+    EXPECT_TRUE(Node::Create("Top", Ref<Node>())->GetParent() == nullptr) << "an empty Ref still means the top";
+}
+
 TEST_F(SceneTest, DestructionTakesTheChildrenOfThatMomentParentsFirst) {
     const Ref<Recorder> window = MakeRecorder("Window");
     const Ref<Recorder> row = MakeRecorder("Row", window);

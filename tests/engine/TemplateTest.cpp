@@ -175,6 +175,10 @@ TEST_F(TemplateTest, MalformedTemplatesNameTheirFileAndLeaveNothingBehind) {
         {R"(<Node><Include template="SELF"/></Node>)", "includes itself"},
         {R"(<Node><Include template="../../../etc/passwd"/></Node>)", "not a path inside"},
         {R"(<Node pos="1,x"/>)", "<Node >"},
+        {R"(<Node layer="Sky"/>)", "Sky"},
+        {R"(<Node><Camera layers="UI Sky"/></Node>)", "Sky"},
+        {R"(<Node active="maybe"/>)", "maybe"},
+        {R"(<Node><Clip name="A" layer="99"/></Node>)", "layer"},
         {R"(<Node><Repeat count="100000"><Node/></Repeat></Node>)", "count"},
         {R"(<Node><Clip name="A"><Track property="pos" keys="zero"/></Clip></Node>)", "keys"},
     };
@@ -192,6 +196,10 @@ TEST_F(TemplateTest, MalformedTemplatesNameTheirFileAndLeaveNothingBehind) {
     EXPECT_EQ(Scene::Root().Find("Stage")->GetSiblingIndex(), 0);
     EXPECT_EQ(Scene::Root().GetChildCount(), 1);
     EXPECT_THROW(Templates::Parse("<Node", "Bundled.xml"), Fault);
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<Node>";
+    for (int i = 0; i < 100000; ++i) deep += "</Node>";
+    EXPECT_THROW(Templates::Parse(deep, "Deep.xml"), Fault) << "depth is bounded before the stack runs out";
 }
 
 TEST_F(TemplateTest, AClipWhoseTrackFindsNoTargetIsAFaultNamingTheFileWhenPlayed) {

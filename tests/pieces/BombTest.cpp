@@ -6,6 +6,7 @@
 #include "board/ItemIds.h"
 #include "board/model/BoardStage.h"
 #include "board/model/Cell.h"
+#include "board/piece/MatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
@@ -75,6 +76,16 @@ TEST_F(BombTest, PlaneHitsItsCrossThenFliesToAGoal) {
     }
     EXPECT_EQ(Count(after, StoneCat), 48 - 5);
     EXPECT_EQ(Goal(after, StoneCat), 48 - 5);
+}
+
+TEST_F(BombTest, ASpentPlaneDoesNotGoOffAgain) {
+    // As when a swap's result and the victory pass both reach the same bomb.
+    Open(CatBoard(7, {{{3, 3}, "plane"}}, 48));
+    MatchItem& plane = *Main({3, 3});
+    plane.BombClear(0);
+    plane.BombClear(0);
+    Do("settle");
+    EXPECT_EQ(Count(State(), StoneCat), 48 - 5) << "one cross and one plane";
 }
 
 TEST_F(BombTest, LightBallCountsEachPieceOfItsColourOnce) {

@@ -1,5 +1,6 @@
 // Collectables reach their counters through what they send flying, and each counts once.
 #include "board/ItemIds.h"
+#include "board/piece/MatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
@@ -49,6 +50,43 @@ board
     EXPECT_EQ(Count(state, ItemId::Flower), 1) << "the pot stays";
     for (int hit = 0; hit < 3; ++hit) Hammer({2, 1});
     EXPECT_EQ(Goal(State(), ItemId::Flower), 0);
+}
+
+TEST_F(CollectableTest, LastColourHitEndsThePieceAndCountsItOnce) {
+    struct Case {
+        std::string_view item;
+        Cell cell;
+        int id;
+    };
+    // Each goal asks for one more than the board holds, so a second count would show.
+    Open(R"(moves 10
+goals owl:2 bird:2 hen:9999 big-dog:2
+colours yellow green
+spawners none
+legend C=stone-cat O=owl Q=bird E=hen D=big-dog P=plane
+board
+  C C C C C C P
+  C O C Q C E C
+  C C C C C C C
+  C D + C C C C
+  C + + C C C C
+)");
+    for (const Case& test : {Case{"owl", {1, 1}, 11005}, Case{"bird", {3, 1}, Bird}, Case{"big dog", {1, 3}, 11304}}) {
+        SCOPED_TRACE(test.item);
+        MatchItem* piece = Main(test.cell);
+        ASSERT_EQ(piece->MatchID, test.id);
+        piece->Hp = 1;
+        piece->NorClear(0);
+        EXPECT_TRUE(Game().RunUntil([&] { return Count(State(), test.id) == 0; }, 3)) << "it leaves the board";
+        Do("settle");
+        Game().Wait(1);
+        EXPECT_EQ(Goal(State(), test.id), 1);
+    }
+    // The hen has no clear clip of its own; its last hit must still take it off the board.
+    MatchItem* hen = Main({5, 1});
+    hen->Hp = 1;
+    hen->NorClear(0);
+    EXPECT_TRUE(Game().RunUntil([&] { return Count(State(), Hen) == 0; }, 3));
 }
 
 }  // namespace

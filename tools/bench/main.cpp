@@ -96,6 +96,8 @@ void ThreeHundredSprites(benchmark::State& state) {
                                 pos="-500+$i*3,-900+$i*6" size="48,48"/></Repeat></Node>)",
                            Sprites));
     bench.GetEngine().RunFrame();
+    Renderer::DrawFrame();  // Uploads the atlas.
+    Renderer::Finish();
     for (auto _ : state) {
         Renderer::DrawFrame();
         Renderer::Finish();
@@ -138,10 +140,10 @@ void BoardFrame(benchmark::State& state) {
     state.counters["draw_calls"] = Renderer::DrawCalls();
 }
 
-BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(PopupFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(PopupFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(IdleObjectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(ThreeHundredSprites)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ThreeHundredSprites)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // Keeps the mean time of each run.
 class Reporter : public benchmark::ConsoleReporter {

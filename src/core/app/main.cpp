@@ -23,6 +23,8 @@ void RunFrames(Engine& engine) {
     using Clock = std::chrono::steady_clock;
     constexpr auto Frame = std::chrono::microseconds(1'000'000 / Time::FramesPerSecond);
     auto next = Clock::now();
+    // Minimising the window is going to the background.
+    Window::SetOnBackground([&engine](bool inBackground) { engine.SetPaused(inBackground); });
     while (!Engine::IsQuitRequested() && Window::PumpEvents()) {
         engine.RunFrame(Renderer::DrawFrame);
         Window::Present();

@@ -57,6 +57,8 @@ public:
     // Null when empty. For use within one call; store the Ref, not the pointer.
     T* Get() const { return cell_ && *cell_ == generation_ ? object_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
+    // Whether it pointed at an object that is gone, as opposed to never pointing at one.
+    bool IsStale() const { return object_ && !Get(); }
 
     T* operator->() const {
         T* object = Get();

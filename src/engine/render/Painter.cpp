@@ -82,10 +82,12 @@ void Painter::Quad(TexturePage& page, const std::array<Vec2, 4>& world, const st
     Rect visible{{0, 0}, Vec2(target_)};
     if (style.clip) visible = visible.Intersection(toPixels_.Bounds(*style.clip));
     if (!bounds.Overlaps(visible)) return;
-    if (&page != page_ || vertices_.size() + 4 > MaxQuads * 4) {
+    const bool effects = style.grey > 0 || style.dissolve > 0 || (style.clip && style.softness != Vec2(0));
+    if (&page != page_ || effects != effects_ || vertices_.size() + 4 > MaxQuads * 4) {
         // A run that cannot be drawn is reported; this quad starts the next one all the same.
         Faults::Guard([&] { Flush(); });
         page_ = &page;
+        effects_ = effects;
     }
     Vec4 clip(-NoClip, -NoClip, NoClip, NoClip);
     Vec2 softness(0, 0);
@@ -109,7 +111,7 @@ void Painter::Quad(TexturePage& page, const std::array<Vec2, 4>& world, const st
 
 void Painter::Flush() {
     if (vertices_.empty() || !page_) return;
-    const WidgetProgram& program = Shaders::Widget();
+    const WidgetProgram& program = Shaders::Widget(effects_);
     glUseProgram(program.program);
     glUniform2f(program.screen, static_cast<float>(target_.x), static_cast<float>(target_.y));
     glUniform1i(program.image, 0);

@@ -63,6 +63,7 @@ private:
     Affine toPixels_;
     Vec2i target_{1, 1};
     TexturePage* page_ = nullptr;
+    bool effects_ = false;  // Of the current run.
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     int generation_ = -1;

@@ -31,6 +31,7 @@ void main() {
 )";
 
 // The texture is premultiplied, and so is the colour; an additive colour has no alpha and so only adds light.
+// Software GL pays for the effects on every pixel, so quads without them are drawn by a program without them.
 constexpr const char* WidgetFragment = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -49,12 +50,15 @@ void main() {
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
     vec4 texel = texture2D(uImage, vUv);
+#ifdef EFFECTS
     if (vEffect.z > 0.0) {
         vec2 cell = floor(p / 6.0);
         float n = mix(Noise(cell), Noise(floor(p / 2.0)), 0.3);
         if (n < vEffect.z) discard;
     }
+#endif
     vec4 color = texel * vColor;
+#ifdef EFFECTS
     if (vEffect.w > 0.0) {
         float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
         color.rgb = mix(color.rgb, vec3(grey), vEffect.w);
@@ -64,6 +68,7 @@ void main() {
         vec2 inside = min(p - vClip.xy, vClip.zw - p) / soft;
         color *= clamp(min(inside.x, inside.y), 0.0, 1.0);
     }
+#endif
     gl_FragColor = color;
 }
 )";
@@ -109,9 +114,10 @@ void main() {
 
 const std::map<std::string_view, const char*> ScreenFragments{{"", CopyFragment}, {"Grey", GreyFragment}};
 
-unsigned Compile(unsigned kind, const char* source) {
+unsigned Compile(unsigned kind, const char* source, const char* prefix = "") {
     const unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {prefix, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -123,10 +129,10 @@ unsigned Compile(unsigned kind, const char* source) {
     return shader;
 }
 
-unsigned Link(const char* vertex, const char* fragment, auto bindAttributes) {
+unsigned Link(const char* vertex, const char* fragment, auto bindAttributes, const char* fragmentPrefix = "") {
     const unsigned program = glCreateProgram();
     glAttachShader(program, Compile(GL_VERTEX_SHADER, vertex));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, fragment));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, fragment, fragmentPrefix));
     bindAttributes(program);
     glLinkProgram(program);
     int ok = 0;
@@ -140,28 +146,32 @@ unsigned Link(const char* vertex, const char* fragment, auto bindAttributes) {
 }
 
 int madeFor = -1;
-WidgetProgram widget;
+WidgetProgram widgets[2];  // Without and with effects.
 std::map<std::string, ScreenProgram, std::less<>> screens;
 
 void ForgetOlderContext() {
     if (madeFor == GlContext::Generation()) return;
     madeFor = GlContext::Generation();
-    widget = {};
+    widgets[0] = widgets[1] = {};
     screens.clear();
 }
 
 }  // namespace
 
-const WidgetProgram& Widget() {
+const WidgetProgram& Widget(bool effects) {
     ForgetOlderContext();
+    WidgetProgram& widget = widgets[effects];
     if (widget.program != 0) return widget;
-    widget.program = Link(WidgetVertex, WidgetFragment, [](unsigned program) {
-        glBindAttribLocation(program, PositionAttribute, "aPosition");
-        glBindAttribLocation(program, UvAttribute, "aUv");
-        glBindAttribLocation(program, ColorAttribute, "aColor");
-        glBindAttribLocation(program, ClipAttribute, "aClip");
-        glBindAttribLocation(program, EffectAttribute, "aEffect");
-    });
+    widget.program = Link(
+        WidgetVertex, WidgetFragment,
+        [](unsigned program) {
+            glBindAttribLocation(program, PositionAttribute, "aPosition");
+            glBindAttribLocation(program, UvAttribute, "aUv");
+            glBindAttribLocation(program, ColorAttribute, "aColor");
+            glBindAttribLocation(program, ClipAttribute, "aClip");
+            glBindAttribLocation(program, EffectAttribute, "aEffect");
+        },
+        effects ? "#define EFFECTS 1\n" : "");
     widget.screen = glGetUniformLocation(widget.program, "uScreen");
     widget.image = glGetUniformLocation(widget.program, "uImage");
     return widget;

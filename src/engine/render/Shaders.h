@@ -24,8 +24,8 @@ struct ScreenProgram {
 
 namespace Shaders {
 
-// Made once for each context.
-const WidgetProgram& Widget();
+// Made once for each context. `effects` adds grey, the dissolve and soft clip edges.
+const WidgetProgram& Widget(bool effects);
 // A full-screen pass; "" copies, "Grey" takes the colour out. Throws for an unknown name.
 const ScreenProgram& Screen(std::string_view name);
 

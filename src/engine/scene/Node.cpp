@@ -13,7 +13,12 @@ namespace Tolva {
 NodeRef::NodeRef(const Node* node) : Ref(const_cast<Node*>(node)) {}
 NodeRef::NodeRef(const Component* component) : Ref(component ? &component->GetNode() : nullptr) {}
 
+void NodeRef::RequireNotStale(const char* use) const {
+    Require(!stale_, "{} is a node that has been destroyed", use);
+}
+
 Ref<Node> Node::Create(std::string name, NodeRef parent) {
+    parent.RequireNotStale("the parent");
     Node& owner = parent ? *parent : Scene::Root();
     Node& node = *owner.children_.emplace_back(new Node(std::move(name)));
     node.parent_ = &owner;
@@ -70,6 +75,7 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::SetParent(NodeRef parent) {
+    parent.RequireNotStale("the new parent");
     Node& owner = parent ? *parent : Scene::Root();
     Require(!owner.IsInside(*this), "\"{}\" cannot become a child of its own subtree", name_);
     std::unique_ptr<Node> self = Detach();
@@ -79,6 +85,7 @@ void Node::SetParent(NodeRef parent) {
 }
 
 void Node::SetParentKeepingWorld(NodeRef parent) {
+    parent.RequireNotStale("the new parent");
     const Affine local = (parent ? parent->GetWorldTransform().Inverse() : Affine()) * GetWorldTransform();
     const bool mirrored = local.xAxis.x * local.yAxis.y < local.xAxis.y * local.yAxis.x;
     position_ = local.origin;

@@ -17,7 +17,15 @@ public:
     NodeRef(const Component* component);
     NodeRef(const Component& component) : NodeRef(&component) {}
     template <class T>
-    NodeRef(const Ref<T>& ref) : NodeRef(ref.Get()) {}
+    NodeRef(const Ref<T>& ref) : NodeRef(ref.Get()) {
+        stale_ = ref.IsStale();
+    }
+
+    // Throws when it was made from a Ref whose object is gone, which must not be read as "no node".
+    void RequireNotStale(const char* use) const;
+
+private:
+    bool stale_ = false;
 };
 
 }  // namespace Tolva

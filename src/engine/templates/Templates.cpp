@@ -64,11 +64,19 @@ Template Describe(Element element, std::string_view source, Vec2 parentSize) {
     return description;
 }
 
-// Configure may attach further components, which are then configured too.
+// Configure may attach further components, which are then configured too. What one throws names the template.
 void ConfigureComponents(Node& node) {
     const Attributes none;
     const Attributes& attributes = node.description ? node.description->attributes : none;
-    for (size_t i = 0; i < node.Components().size(); ++i) node.Components()[i]->Configure(attributes);
+    for (size_t i = 0; i < node.Components().size(); ++i) {
+        try {
+            node.Components()[i]->Configure(attributes);
+        } catch (const Fault& fault) {
+            const std::string_view what = fault.what();
+            if (!node.description || Contains(what, node.description->source)) throw;
+            Fail("{}: {}", attributes.origin, what);
+        }
+    }
 }
 
 void Build(Node& node, const Template& description) {
@@ -82,7 +90,13 @@ void Build(Node& node, const Template& description) {
     node.SetDepth(attributes.Get("depth", 0));
     node.SetAlpha(attributes.Get("alpha", 1.0f));
     node.SetActive(attributes.Get("active", true));
-    if (const std::string* layer = attributes.Find("layer")) node.SetLayer(Layers::FromName(*layer));
+    if (const std::string* layer = attributes.Find("layer")) {
+        try {
+            node.SetLayer(Layers::FromName(*layer));
+        } catch (const Fault&) {
+            attributes.Reject("layer", "Default, Effects, UI or Ground");
+        }
+    }
 
     for (const ComponentType* type : description->components) node.Attach(type->create());
     ConfigureComponents(node);
@@ -169,6 +183,7 @@ std::vector<std::string> Templates::UnusedAttributes(const Template& stored) {
 }
 
 Ref<Node> Clone(const Node& original, NodeRef parent) {
+    parent.RequireNotStale("the parent of the copy");
     if (!parent) parent = original.GetParent();
     Require(!parent || !parent->IsInside(original), "\"{}\" cannot be copied into itself", original.GetName());
     return MakeSubtree(parent, [&](Node& root) { Copy(root, original); });

@@ -1,0 +1,85 @@
+// A player's way through the guilds: the lock, the list, a search, founding one, its settings, leaving and joining.
+#include "data/storage/StorageManager.h"
+#include "tests/guild/GuildTest.h"
+#include "windows/guild/GuildDetailWindow.h"
+#include "windows/guild/GuildSetWindow.h"
+
+namespace Tolva {
+namespace {
+
+using GuildFlowTest = GuildTest;
+
+TEST_F(GuildFlowTest, BelowLevelTwentyOneTheTabIsLockedAndAsksNothing) {
+    Home(20);
+    OpenGuildTab();
+    EXPECT_TRUE(IsShown("GameMainUI.GuildLuckObj"));
+    EXPECT_FALSE(IsShown("GameMainUI.GuildAllObj"));
+    EXPECT_EQ(Global::CurGuildId, NoGuildId) << "no login command went out";
+}
+
+TEST_F(GuildFlowTest, AtLevelTwentyOneAPlayerListsSearchesFoundsConfiguresLeavesAndJoins) {
+    Home(21);
+    Global::CurGuildId = NoGuildId;
+    OpenGuildTab();
+    ASSERT_TRUE(IsShown("GameMainUI.GuildRow[0]"));
+    const std::string listed = TextOf("GameMainUI.GuildRow[0]/TeamNameLabel");
+
+    Do({"tap GameMainUI.GuildSearchGuildListBtn", "wait 0.5", "tap GameMainUI.SearchInput", "type Whales"});
+    Do({"tap GameMainUI.SearchBtn", "wait 0.5"});
+    ASSERT_TRUE(IsShown("GameMainUI.SearchRow[0]"));
+    EXPECT_THAT(TextOf("GameMainUI.SearchRow[0]/TeamNameLabel"), testing::HasSubstr("Whales"));
+    EXPECT_FALSE(IsShown("GameMainUI.SearchNoOneObj"));
+
+    Player().Gold = 600;
+    CreateGuild("Tolva Tide");  // Names keep no spaces.
+    ASSERT_TRUE(IsShown("GameMainUI.GuildMainUIObj"));
+    EXPECT_EQ(TextOf("GameMainUI.GuildMainTxt"), "TolvaTide");
+    EXPECT_EQ(Player().Gold, 100) << "founding costs its price, once";
+    EXPECT_EQ(Global::CurGuildJobType, GuildLeaderJob);
+    const int founded = Global::CurGuildId;
+
+    Do({"tap GameMainUI.TeamInfoBtn", "wait 0.5"});
+    ASSERT_TRUE(IsShown("GuildDetailWindow.SetBtn")) << "the leader sees the settings";
+    Do({"tap GuildDetailWindow.SetBtn", "wait 0.5", "tap GuildSetWindow.RightGuildTypeBtn",
+        "tap GuildSetWindow.RightGuildNeedLevelBtn"});
+    EXPECT_EQ(FindOpen<GuildSetWindow>()->C_GuildNeedLevel, 21) << "no higher than the player's own level";
+    Do({"tap GuildSetWindow.EnterBtn", "wait 0.5"});
+    EXPECT_FALSE(FindOpen("GuildSetWindow"));
+    EXPECT_EQ(Global::CurGuildData->guildType, 0);
+    EXPECT_EQ(TextOf("GuildDetailWindow.TypeLabel"), "Keen") << "the open page shows the new settings";
+
+    Do({"tap GuildDetailWindow.LeaveBtn", "wait 0.3", "tap BoxMessageWindow.CloseTwoBtn", "wait 1"});
+    EXPECT_EQ(Global::CurGuildId, 0);
+    EXPECT_FALSE(Global::CurGuildData);
+    EXPECT_FALSE(FindOpen("GuildDetailWindow"));
+
+    OpenGuildTab();
+    ASSERT_TRUE(IsShown("GameMainUI.GuildRow[0]"));
+    EXPECT_FALSE(listed.empty());
+    Do({"tap GameMainUI.GuildRow[0]/TeamWatchBtn", "wait 0.5", "tap GuildAddWindow.JoinBtn", "wait 1"});
+    EXPECT_FALSE(FindOpen("GuildAddWindow"));
+    EXPECT_TRUE(IsShown("GameMainUI.GuildMainUIObj"));
+    EXPECT_NE(Global::CurGuildId, founded);
+    EXPECT_EQ(Global::CurGuildJobType, 0);
+    Do({"tap GameMainUI.TeamInfoBtn", "wait 0.5"});
+    EXPECT_FALSE(IsShown("GuildDetailWindow.SetBtn")) << "a member does not";
+}
+
+TEST_F(GuildFlowTest, TheCreateFormRefusesABadNameOrTooLittleGold) {
+    Home(25);
+    Player().Gold = 1000;
+    CreateGuild("");
+    EXPECT_EQ(Tip(), "That will not do. Please check and try again.");
+    Do("wait 3");
+    CreateGuild("ギルドの名前はとても長い");  // 11 characters of three bytes.
+    EXPECT_EQ(Tip(), "That will not do. Please check and try again.");
+    Do("wait 3");
+    Player().Gold = 499;
+    CreateGuild("Poor Crew");
+    EXPECT_EQ(Tip(), "Not enough gold.");
+    EXPECT_TRUE(IsShown("GameMainUI.GuildCreateObj")) << "nothing was sent";
+    EXPECT_EQ(Player().Gold, 499);
+}
+
+}  // namespace
+}  // namespace Tolva
