@@ -18,9 +18,7 @@ protected:
     void SetUp() override { options.game.dataFolder = first_.Path(); }
 
     // A new player at that level, with the guild's help pages already seen.
-    void Home(int level) {
-        Do({fmt::format("home {}", level), "pref GetGuild 1"});
-    }
+    void Home(int level) { Do({fmt::format("home {}", level), "pref GetGuild 1"}); }
     PlayZone& Zone() { return *PlayZone::GlobalPlayZone; }
     GuildTab& Tab() { return *Zone().gameMainUI->guildTab; }
     void Raise(HomeEvent event, DPSelectedItemEventArgs args = {}) {

@@ -50,5 +50,22 @@ TEST_F(MailTest, AClaimAnsweredAfterTheWindowClosedStillGrants) {
     EXPECT_TRUE(FindOpen("GetGoodsWindow"));
 }
 
+TEST_F(MailTest, ARowThatMovesUpShowsOnlyWhatItsNewMailHolds) {
+    Home(25);
+    Raise(HomeEvent::Mail);
+    ASSERT_TRUE(FindOpen("MailUIWindow"));
+    EXPECT_EQ(TextOf("MailUIWindow.MailItemUI[0]/RewardCount"), "200");
+    Do({"tap MailUIWindow.MailItemUI[0]/GetBtn", "wait 1", "tap GetGoodsWindow.CloseBtn", "wait 0.5"});
+    EXPECT_TRUE(IsShown("MailUIWindow.MailItemUI[0]/RewardCount"));
+    EXPECT_EQ(TextOf("MailUIWindow.MailItemUI[0]/RewardCount"), "2") << "two hammers";
+    Do({"tap MailUIWindow.MailItemUI[0]/GetBtn", "wait 1", "tap GetGoodsWindow.CloseBtn", "wait 0.5"});
+    ASSERT_TRUE(IsShown("MailUIWindow.MailItemUI[0]"));
+    EXPECT_FALSE(IsShown("MailUIWindow.MailItemUI[0]/RewardIcon")) << "the mail without goods shows none";
+    EXPECT_FALSE(IsShown("MailUIWindow.MailItemUI[0]/RewardCount"));
+    Do({"tap MailUIWindow.MailItemUI[0]/GetBtn", "wait 1"});
+    EXPECT_FALSE(FindOpen("GetGoodsWindow")) << "nothing to show, so no popup";
+    EXPECT_TRUE(IsShown("MailUIWindow.NoMailObj"));
+}
+
 }  // namespace
 }  // namespace Tolva

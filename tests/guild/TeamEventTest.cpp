@@ -1,6 +1,6 @@
 // The team event's window: both rankings, and rewards that stay claimed.
-#include "features/team/TuanDuiWindow.h"
 #include "engine/storage/Preferences.h"
+#include "features/team/TuanDuiWindow.h"
 #include "tests/guild/GuildTest.h"
 
 namespace Tolva {

@@ -60,9 +60,8 @@ std::string TeamRunTime() {
 
 void GuildCommands::Listen() {
     NetWorkHttp::Instance().InitNetWork();
-    NetWorkHttp::InstallAnswerHandler(*this, WhileAlive([this](NetWorkHttp&, const NetWorkHttpEventArgs& e) {
-        ProcessNetTcpCommand(e);
-    }));
+    NetWorkHttp::InstallAnswerHandler(
+        *this, WhileAlive([this](NetWorkHttp&, const NetWorkHttpEventArgs& e) { ProcessNetTcpCommand(e); }));
 }
 
 void GuildCommands::Send(int id, const auto& request, bool showWaiting) {
@@ -166,7 +165,8 @@ void GuildCommands::NetSendGetGuildReddotList(int id) {
 
 void GuildCommands::NetSendChangeReddot(int id, int readReddotId) {
     if (Global::CurGuildReddotData) {
-        const auto marker = std::ranges::find(*Global::CurGuildReddotData, readReddotId, &GuildReddotData::readReddotId);
+        const auto marker =
+            std::ranges::find(*Global::CurGuildReddotData, readReddotId, &GuildReddotData::readReddotId);
         if (marker != Global::CurGuildReddotData->end()) {
             if (marker->isReadReddot == 1) return;
             marker->isReadReddot = 1;

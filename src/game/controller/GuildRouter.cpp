@@ -3,9 +3,8 @@
 #include <any>
 
 #include "core/Super.h"
-#include "data/storage/StorageManager.h"
-#include "net/command/NetWorkHttp.h"
 #include "data/player/RoleData.h"
+#include "data/storage/StorageManager.h"
 #include "engine/base/Log.h"
 #include "features/team/TuanDuiWindow.h"
 #include "game/controller/GuildCommands.h"
@@ -16,6 +15,7 @@
 #include "game/home/GuildTab.h"
 #include "game/home/OtherTitleType.h"
 #include "game/home/RankTab.h"
+#include "net/command/NetWorkHttp.h"
 #include "windows/guild/GuildAddWindow.h"
 #include "windows/guild/GuildChangeIconWindow.h"
 #include "windows/guild/GuildDetailWindow.h"

@@ -36,8 +36,8 @@ void FillPool(Controls<Row>& pool, const std::vector<Item>& list, Ref<Object> ow
 }
 
 template <class Row, class Item>
-void BindList(LoopScrollView& view, Controls<Row>& pool, const std::vector<Item>& list, Ref<Object> owner,
-              Grid& grid, size_t slides) {
+void BindList(LoopScrollView& view, Controls<Row>& pool, const std::vector<Item>& list, Ref<Object> owner, Grid& grid,
+              size_t slides) {
     view.ReportTo(owner, [&view, &list](const DPSelectedItemEventArgs& args) {
         if (args.As<LoopListEvent>() != LoopListEvent::Refill) return;
         const auto& rows = view.GetItemLists();

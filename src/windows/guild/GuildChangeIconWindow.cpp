@@ -23,7 +23,8 @@ void GuildChangeIconWindow::InitWindow(std::string_view icon) {
 }
 
 void GuildChangeIconWindow::Choose(std::string_view icon) {
-    const auto row = std::ranges::find_if(lists, [icon](const RowPtr<GoodsDataVO>& goods) { return goods->Icon == icon; });
+    const auto row =
+        std::ranges::find_if(lists, [icon](const RowPtr<GoodsDataVO>& goods) { return goods->Icon == icon; });
     // Redraw and confirm both need a choice.
     gd = row != lists.end() ? *row : lists.empty() ? nullptr : lists.front();
     Redraw();

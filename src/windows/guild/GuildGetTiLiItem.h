@@ -9,9 +9,9 @@ namespace Tolva {
 class CommonItem;
 
 enum class StaminaRowEvent {
-    Help = 0,     // IDType: the ask.
-    Collect = 1,  // IDType: the ask. GoodsID: the stamina waiting to be collected.
-    TakeGift = 2, // IDType: the gift.
+    Help = 0,      // IDType: the ask.
+    Collect = 1,   // IDType: the ask. GoodsID: the stamina waiting to be collected.
+    TakeGift = 2,  // IDType: the gift.
 };
 
 class GuildGetTiLiItem final : public UserControl {

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "core/ui/UserControl.h"
-#include "windows/guild/GuildPlayerMiniPrefab.h"
 #include "net/records/GuildRecords.h"
+#include "windows/guild/GuildPlayerMiniPrefab.h"
 
 namespace Tolva {
-
 
 // The text of a guild type.
 int GuildTypeText(int guildType);

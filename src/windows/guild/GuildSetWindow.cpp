@@ -47,8 +47,9 @@ void GuildSetWindow::InitializeComponent() {
 void GuildSetWindow::InitGuildData(const GuildData& data) {
     Data = data;
     const bool leader = Global::CurGuildJobType == GuildLeaderJob;
-    for (const Ref<Button> control : {Ref<Button>(EnterBtn), Ref<Button>(LeftGuildTypeBtn), Ref<Button>(RightGuildTypeBtn),
-                                      Ref<Button>(LeftGuildNeedLevelBtn), Ref<Button>(RightGuildNeedLevelBtn)}) {
+    for (const Ref<Button> control :
+         {Ref<Button>(EnterBtn), Ref<Button>(LeftGuildTypeBtn), Ref<Button>(RightGuildTypeBtn),
+          Ref<Button>(LeftGuildNeedLevelBtn), Ref<Button>(RightGuildNeedLevelBtn)}) {
         control->SetActive(leader);
     }
     GuildIcon->SetSpriteName(data.guildIcon);

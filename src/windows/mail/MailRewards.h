@@ -14,8 +14,8 @@ namespace Tolva {
 constexpr int64_t FailedClaim = -1;
 
 struct ClaimedMails {
-    std::string text;   // Goods id and count pairs, each followed by ",".
-    int removed = 0;    // Mails taken out of the list.
+    std::string text;     // Goods id and count pairs, each followed by ",".
+    int removed = 0;      // Mails taken out of the list.
     bool failed = false;  // The reply held a refusal; ids after it were not applied.
 };
 

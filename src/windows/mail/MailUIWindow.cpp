@@ -21,9 +21,8 @@ void MailUIWindow::UpdateMailList() {
     ScrollBar->SetActive(any);
     ShowRows(ListItem, CurDataList.size());
     for (size_t i = 0; i < CurDataList.size(); ++i) {
-        ListItem[i]->ReportTo(*this, [this](const DPSelectedItemEventArgs& args) {
-            Raise(MailEvent::Claim, {.Text = args.Text});
-        });
+        ListItem[i]->ReportTo(
+            *this, [this](const DPSelectedItemEventArgs& args) { Raise(MailEvent::Claim, {.Text = args.Text}); });
         ListItem[i]->InitData(CurDataList[i]);
     }
     MailGrid->Reposition();
