@@ -1,6 +1,9 @@
 // How levels end: out of moves, out of time, a gold level, a won level's bonus and its skip, and a continue.
 #include "board/BoardEvent.h"
+#include "board/ItemIds.h"
 #include "board/goals/MoveBudget.h"
+#include "board/model/BoardStage.h"
+#include "board/piece/MatchItem.h"
 #include "board/play/LevelOutcome.h"
 #include "board/play/Reshuffler.h"
 #include "tests/board/BoardFixture.h"
@@ -49,6 +52,28 @@ TEST_F(LevelOutcomeTest, OutOfMovesFailsAndAContinueAddsMovesAndCountsTheFailure
     EXPECT_EQ(Result(), "playing");
     EXPECT_GT(Do("board")["moves"].AsInt(), 0);
     ForgiveMissingBombs();
+}
+
+TEST_F(LevelOutcomeTest, TheSecondContinuePlantsARocket) {
+    Open(fmt::format("moves 1\n{}", OneMatch));
+    Listen();
+    Do("swap 2 2 3 2");
+    ASSERT_EQ(Result(), "lost");
+    Board()->ReviceLevel();
+    EXPECT_EQ(Board()->Outcome().ReviceCount, 1) << "the first continue plants nothing";
+    Board()->Moves().SetCurSteps(0);
+    Do("settle");
+    ASSERT_EQ(Result(), "lost");
+    EXPECT_EQ(Last(BoardEvent::Failed).GoodsID, 1);
+    Board()->ReviceLevel();
+    const auto rocket = [this] {
+        for (const Cell cell : Board()->Stage().Cells()) {
+            const MatchItem* piece = PieceAt(cell);
+            if (piece && (ItemId::IsRocket(piece->MatchID) || ItemId::IsRocket(piece->NextCreateMatchId))) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(RunUntil(rocket, 2));
 }
 
 TEST_F(LevelOutcomeTest, ATimeLevelEndsWhenItsSecondsRunOutAndTakesNoMoreInput) {

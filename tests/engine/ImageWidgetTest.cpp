@@ -13,16 +13,11 @@ class ImageWidgetTest : public EngineTest {
 protected:
     // Whether the pixel at a point in UI units is lit, on a black screen.
     bool IsLit(Vec2 ui) {
-        const std::filesystem::path file = folder_.Path() / "frame.png";
-        if (!frame_) {
-            Renderer::SaveScreenshot(file);
-            frame_ = Bitmap::FromImageFile(*Files::TryRead(file));
-        }
+        if (!frame_) frame_ = Renderer::Capture();
         const Vec2 pixel = Screen::ToWindow(Camera::ForWidgets()->WorldToScreenPoint(ui * UIRoot::Scale));
         return frame_->ColorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).r > 0.5f;
     }
 
-    TemporaryFolder folder_;
     std::optional<Bitmap> frame_;
 };
 

@@ -17,9 +17,7 @@ protected:
 
     // The colours along a line between two points in UI units, on the drawn frame.
     std::vector<Color> Along(Vec2 from, Vec2 to) {
-        const std::filesystem::path file = folder_.Path() / "frame.png";
-        Renderer::SaveScreenshot(file);
-        const Bitmap frame = Bitmap::FromImageFile(*Files::TryRead(file));
+        const Bitmap frame = Renderer::Capture();
         std::vector<Color> colors;
         for (float t = 0; t <= 1; t += 0.01f) {
             const Vec2 ui = glm::mix(from, to, t);
@@ -31,8 +29,6 @@ protected:
     static int Count(const std::vector<Color>& colors, auto test) {
         return static_cast<int>(std::ranges::count_if(colors, test));
     }
-
-    TemporaryFolder folder_;
 };
 
 // The first character of each line.

@@ -46,9 +46,7 @@ TEST_F(ParticlesTest, ParticlesAreDrawnTintedAndClippedByTheirArea) {
                                          ->GetComponent<Particles>();
     RunFrames(1);
     const auto centre = [&] {
-        TemporaryFolder folder;
-        Renderer::SaveScreenshot(folder.Path() / "frame.png");
-        const Bitmap frame = Bitmap::FromImageFile(*Files::TryRead(folder.Path() / "frame.png"));
+        const Bitmap frame = Renderer::Capture();
         const Vec2 pixel = Screen::ToWindow(Camera::ForWidgets()->WorldToScreenPoint({0, 0}));
         return frame.ColorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     };

@@ -19,11 +19,7 @@ using testing::HasSubstr;
 class RendererTest : public EngineTest {
 protected:
     // Draws the frame and reads it back.
-    Bitmap Frame() {
-        const std::filesystem::path file = folder_.Path() / "frame.png";
-        Renderer::SaveScreenshot(file);
-        return Bitmap::FromImageFile(*Files::TryRead(file));
-    }
+    Bitmap Frame() { return Renderer::Capture(); }
     // The colour at a point given in UI units.
     static Color At(const Bitmap& frame, Vec2 ui) {
         const Vec2 pixel = Screen::ToWindow(Camera::ForWidgets()->WorldToScreenPoint(ui * UIRoot::Scale));
@@ -124,7 +120,9 @@ TEST_F(RendererTest, CamerasDrawInOrderWithTheirProjectionAndFilter) {
 TEST_F(RendererTest, ScreenshotsHaveSideBarsAndAMinimisedGameDrawsNothing) {
     Make(R"(<Sprite sprite="CommonAtlas/white" size="4000,4000"/>)");
     Screen::SetWindowSize({1280, 960});
-    const Bitmap frame = Frame();
+    const std::filesystem::path file = folder_.Path() / "shot.png";
+    Renderer::SaveScreenshot(file);
+    const Bitmap frame = Bitmap::FromImageFile(*Files::TryRead(file));
     EXPECT_EQ(frame.size, Vec2i(1280, 960));
     ExpectColor(frame.ColorAt(10, 480), Nothing, "side bar");
     ExpectColor(frame.ColorAt(640, 480), White, "game");

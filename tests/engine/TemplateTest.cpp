@@ -196,6 +196,10 @@ TEST_F(TemplateTest, MalformedTemplatesNameTheirFileAndLeaveNothingBehind) {
     EXPECT_EQ(Scene::Root().Find("Stage")->GetSiblingIndex(), 0);
     EXPECT_EQ(Scene::Root().GetChildCount(), 1);
     EXPECT_THROW(Templates::Parse("<Node", "Bundled.xml"), Fault);
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<Node>";
+    for (int i = 0; i < 100000; ++i) deep += "</Node>";
+    EXPECT_THROW(Templates::Parse(deep, "Deep.xml"), Fault) << "depth is bounded before the stack runs out";
 }
 
 TEST_F(TemplateTest, AClipWhoseTrackFindsNoTargetIsAFaultNamingTheFileWhenPlayed) {

@@ -35,5 +35,12 @@ TEST_F(GameScreenTest, RandomTapsOnTheHomeScreenAndItsWindowsFindNoFault) {
     EXPECT_EQ(Do("stats")["faults"].AsInt(), 0);
 }
 
+TEST_F(GameScreenTest, RandomPlayOnABoardFindsNoFault) {
+    Home(7);
+    StartLevel();
+    Do("monkey 120");
+    EXPECT_EQ(Do("stats")["faults"].AsInt(), 0);
+}
+
 }  // namespace
 }  // namespace Tolva

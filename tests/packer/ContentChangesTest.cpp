@@ -10,6 +10,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Label.h"
 #include "tests/data/DataTest.h"
 #include "tools/packer/PackContext.h"
 #include "tools/packer/levels/LevelStep.h"
@@ -73,11 +75,14 @@ TEST_F(ContentChangesTest, ATextsWordingSizeAndGradientComeFromItsRow) {
         Edit(content / "texts/network.json", R"({"ID": 0, "en": "Loading...")",
              R"({"ID": 0, "FontSize": 52, "FontColor": "FF0000,0000FF", "en": "Warming up")");
     });
-    EXPECT_EQ(Global::GetLanguagesStr(0), "Warming up");
-    const auto row = Global::LangDict.Find(0);
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->FontSize, 52);
-    EXPECT_EQ(row->FontColor, "FF0000,0000FF");
+    const Ref<Label> label = Templates::Instantiate(Templates::Parse(R"(<Label name="Words" fontSize="30"/>)", "test"))
+                                 ->GetComponent<Label>();
+    label->SetColor(Color(0, 0, 0, 1));
+    Global::GetLanguagesStr(label, 0);
+    EXPECT_EQ(label->GetText(), "Warming up");
+    EXPECT_EQ(label->GetFontSize(), 52);
+    EXPECT_EQ(label->GetColor(), White) << "a gradient is drawn over a white base";
+    EXPECT_EQ(Global::LangDict.Find(0)->FontColor, "FF0000,0000FF");
 }
 
 TEST_F(ContentChangesTest, EveryShippedTableReads) {

@@ -1,6 +1,8 @@
 // The commands that walk the main road as a player would: `home N` and `monkey N`.
 #include <algorithm>
 
+#include "board/MatchManager.h"
+#include "board/model/BoardStage.h"
 #include "core/Global.h"
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
@@ -76,9 +78,19 @@ Json Monkey(Driver& driver, const Arguments& arguments) {
                 driver.Click(anywhere());
             }
             ++taps;
+        } else if (const Ref<MatchManager> board = FindOpen<MatchManager>(); kind < 8 && board) {
+            // On a board, a swap of two neighbours.
+            const BoardStage& stage = board->Stage();
+            const Cell from{random.Range(0, stage.Columns()), random.Range(0, stage.Rows())};
+            const Cell to = from + (random.Range(0, 2) == 0 ? Step::Right : Step::Down);
+            if (stage.Contains(to)) {
+                driver.Drag(WorldToWindow(stage.WorldPosition(from)), WorldToWindow(stage.WorldPosition(to)));
+            }
+            ++drags;
         } else if (kind < 8) {
             const Vec2 from = anywhere();
-            const Vec2 step = random.Range(0, 2) == 0 ? Vec2(random.Between(-90, 90), 0) : Vec2(0, random.Between(-90, 90));
+            const Vec2 step =
+                random.Range(0, 2) == 0 ? Vec2(random.Between(-90, 90), 0) : Vec2(0, random.Between(-90, 90));
             driver.Drag(from, from + step);
             ++drags;
         } else if (kind < 9) {

@@ -48,6 +48,8 @@ void StageSwitcher::InitChildMatchData(RowPtr<GameMatchLevel> level) {
     ++childLevel;
     hasNextChildLevel = childLevel < static_cast<int>(files.size());
     waiting = MakeStage(*data, -StageGap);
+    // Out of sight until the glide, it costs no drawing.
+    waiting->GetNode().SetActive(false);
     board_.StartCoroutine(StartLoadChildMatchGrid(waiting));
 }
 
@@ -139,6 +141,7 @@ void StageSwitcher::StartNextChildMatchLevel() {
     WaitFull(*next);
     const Ref<Node> oldRoot = old->GetNode();
     const Ref<Node> newRoot = next->GetNode();
+    newRoot->SetActive(true);
     board_.Tweens().MoveLocalY(oldRoot, oldRoot->GetLocalPosition().y + StageGap, GlideSeconds);
     board_.Tweens().MoveLocalY(newRoot, 0, GlideSeconds).OnComplete([this, oldRoot] {
         if (oldRoot) oldRoot->Destroy();

@@ -117,7 +117,7 @@ void Finish() {
     glFinish();
 }
 
-void SaveScreenshot(const std::filesystem::path& file) {
+Bitmap Capture() {
     Draw();
     const Vec2i size(Screen::Size());
     std::vector<uint32_t> rows(static_cast<size_t>(size.x) * size.y);
@@ -132,7 +132,11 @@ void SaveScreenshot(const std::filesystem::path& file) {
             shot.At(left + x, y) = rows[static_cast<size_t>(size.y - 1 - y) * size.x + x] | 0xff000000;
         }
     }
-    shot.SavePng(file);
+    return shot;
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+    Capture().SavePng(file);
 }
 
 void CopyToSurface(Vec2i surfacePixels) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace Tolva::Renderer {
 
@@ -11,6 +12,8 @@ namespace Tolva::Renderer {
 void DrawFrame();
 // Draws the frame and saves the whole window as a PNG.
 void SaveScreenshot(const std::filesystem::path& file);
+// Draws the frame and gives the whole window's pixels.
+Bitmap Capture();
 // Of the last drawn frame.
 int DrawCalls();
 // Waits until the last frame is really drawn, for measuring.

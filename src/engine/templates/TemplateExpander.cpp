@@ -16,6 +16,7 @@ namespace Tolva {
 namespace {
 
 constexpr int MaxNesting = 64;
+constexpr int MaxDepth = 256;  // Elements within elements, includes counted; far beyond any real template.
 constexpr int MaxRepeats = 1000;
 
 // Null for a file that is absent.
@@ -175,7 +176,16 @@ void ExpandChildren(pugi::xml_node xml, const Scope& scope, std::vector<Element>
     }
 }
 
+// The tree is walked by recursion, so its depth is bounded before it can exhaust the stack.
+struct Deeper {
+    Deeper() { ++depth; }
+    ~Deeper() { --depth; }
+    static inline thread_local int depth = 0;
+};
+
 Element ExpandElement(pugi::xml_node xml, const Scope& scope) {
+    const Deeper deeper;
+    Require(Deeper::depth <= MaxDepth, "{}.xml: elements are nested too deeply", scope.file);
     Require(scope.nesting < MaxNesting, "{}.xml includes itself", scope.file);
     Element element{xml.name(), ReadAttributes(xml, scope)};
     ExpandChildren(xml, scope, element.children);

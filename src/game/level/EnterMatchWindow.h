@@ -48,8 +48,9 @@ private:
 
     Control<Node> ActivirtyObj{this, "ActivirtyObj"};
     Control<Label> ActivityNameLabel{this, "ActivityNameLabel"};
-    std::array<Control<Node>, 4> StreakSegments{Control<Node>(this, "LeftSliderObj"), Control<Node>(this, "MidSliderObj"),
-                                                Control<Node>(this, "RightSliderObj"), Control<Node>(this, "EndSliderObj")};
+    std::array<Control<Node>, 4> StreakSegments{
+        Control<Node>(this, "LeftSliderObj"), Control<Node>(this, "MidSliderObj"),
+        Control<Node>(this, "RightSliderObj"), Control<Node>(this, "EndSliderObj")};
     Control<Grid> GoodGrid{this, "GoodGrid"};
     Controls<Sprite> GoodsSprites{this, "GoodsSprites"};
     Control<Button> ActivityHelpBtn{this, "ActivityHelpBtn"};

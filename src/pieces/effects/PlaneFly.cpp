@@ -17,6 +17,7 @@ namespace {
 constexpr std::array<Vec2, 3> PairOffsets{Vec2{84, -80}, Vec2{-64, -20}, Vec2{70, 60}};
 constexpr float PairGlide = 0.6f;
 constexpr float ArcHeight = 10;
+constexpr float HitLife = 0.6f;
 
 }  // namespace
 
@@ -120,6 +121,8 @@ void PlaneFly::ClearTargetItem() {
     if (MatchItem* target = targetMatchItem.Get()) {
         target->WasFind = false;
         Board().SetClearMatchItem(target->X, target->Y);
+        // The plane goes back to its pool at once; its crash stays a moment.
+        MatchTools::GetEffectObj("PlaneHit", GetLocalPosition(), HitLife);
     }
     targetMatchItem = {};
     FlyState = 0;

@@ -175,6 +175,8 @@ void Test22::SetClearState() {
 }
 
 void LaohujiMatchItem::InitMatchItemHandler() {
+    // Its proxies were set up after InitSpecialItem turned their boxes off.
+    ProxiesBoxOff();
     canNear = false;
     index = 0;
     Require(!LaoHuiji.empty(), "A slot machine's template lists its rewards in LaoHuiji");

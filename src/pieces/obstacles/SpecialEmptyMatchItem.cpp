@@ -4,11 +4,6 @@ namespace Tolva {
 
 TOLVA_COMPONENT(SpecialEmptyMatchItem);
 
-void SpecialEmptyMatchItem::OnEnable() {
-    MatchItem::OnEnable();
-    SetIsBoxActive(true);
-}
-
 bool SpecialEmptyMatchItem::ToFindBarrierSelf() {
     MatchItem* head = SpecialGroupHead.Get();
     if (!head) return false;

@@ -8,8 +8,9 @@ namespace Tolva {
 
 class SpecialEmptyMatchItem final : public MatchItem {
 public:
-    // A pooled proxy comes back with its box on, whatever its last head did with it.
-    void OnEnable() override;
+    // A pooled proxy comes back with its box on, whatever its last head did with it. Heads that want it off say so
+    // when they are set up, which is after their proxies.
+    void InitMatchItemHandler() override { SetIsBoxActive(true); }
     bool ToFindBarrierSelf() override;
     void NorClear(int ClearColor) override;
     void BombClear(int id) override;
