@@ -1,6 +1,7 @@
 // A player's way through the guilds: the lock, the list, a search, founding one, its settings, leaving and joining.
 #include "data/storage/StorageManager.h"
 #include "tests/guild/GuildTest.h"
+#include "windows/guild/GuildChangeIconWindow.h"
 #include "windows/guild/GuildDetailWindow.h"
 #include "windows/guild/GuildSetWindow.h"
 
@@ -79,6 +80,59 @@ TEST_F(GuildFlowTest, TheCreateFormRefusesABadNameOrTooLittleGold) {
     EXPECT_EQ(Tip(), "Not enough gold.");
     EXPECT_TRUE(IsShown("GameMainUI.GuildCreateObj")) << "nothing was sent";
     EXPECT_EQ(Player().Gold, 499);
+}
+
+TEST_F(GuildFlowTest, AHeldArrowStepsEveryFifthOfASecondAndLettingGoStopsIt) {
+    Home(80);
+    OpenGuildTab();
+    Do({"tap GameMainUI.GuildCreateGuildListBtn", "wait 0.5"});
+    const Vec2 arrow = WindowRect(*FindControl("GameMainUI.C_RightGuildNeedLevelBtn")).Center();
+    Game().Press(arrow);
+    Do("wait 0.45");
+    EXPECT_EQ(Tab().C_GuildNeedLevel, 41) << "two repeats";
+    Game().Release(arrow);
+    EXPECT_EQ(Tab().C_GuildNeedLevel, 51) << "and the tap itself";
+    Tab().C_GuildNeedLevelLabel->SetValue("30");
+    Do("wait 1");
+    EXPECT_EQ(Tab().C_GuildNeedLevelLabel->GetValue(), "30") << "what is typed afterwards stays";
+}
+
+TEST_F(GuildFlowTest, ARowReusedForAMessageOfAnUnknownKindShowsNothingOfTheOldOne) {
+    Home(25);
+    OpenGuildTab();
+    GuildStaminaMsgData ask{.MsgType = StaminaMsgType::Ask,
+                            .staminaId = 1,
+                            .userId = 1,
+                            .playerName = "Alba",
+                            .helpCount = 3,
+                            .helpMaxCount = 5,
+                            .hasGetMySelf = 1};
+    Tab().ShowOwnGuild();
+    Tab().RefreshGetTiLiMessage(std::vector{ask});
+    Do("wait 0.1");
+    ASSERT_TRUE(IsShown("GameMainUI.StaminaRow[0]/OtherObj"));
+    GuildStaminaMsgData odd = ask;
+    odd.MsgType = static_cast<StaminaMsgType>(7);
+    Tab().RefreshGetTiLiMessage(std::vector{odd});
+    Do("wait 0.1");
+    for (const char* part : {"GiftObj", "MyObj", "OtherObj"}) {
+        EXPECT_FALSE(IsShown(fmt::format("GameMainUI.StaminaRow[0]/{}", part))) << part;
+    }
+}
+
+TEST_F(GuildFlowTest, TheIconChooserOpenedWithAnUnknownIconChoosesTheFirst) {
+    Home(25);
+    OpenGuildTab();
+    Do({"tap GameMainUI.GuildCreateGuildListBtn", "wait 0.5", "tap GameMainUI.C_ChangeTeamBtn", "wait 0.5"});
+    ASSERT_TRUE(FindOpen("GuildChangeIconWindow"));
+    FindOpen<GuildChangeIconWindow>()->InitWindow("no_such_icon");
+    Do({"tap GuildChangeIconWindow.CommonItem[2]/OnClickBtn", "tap GuildChangeIconWindow.EnterBtn", "wait 0.5"});
+    EXPECT_EQ(Tab().C_GuildTeamSprite->GetSpriteName(), "guild_heart");
+    Do({"tap GameMainUI.C_ChangeTeamBtn", "wait 0.5"});
+    FindOpen<GuildChangeIconWindow>()->InitWindow("no_such_icon");
+    Do({"tap GuildChangeIconWindow.EnterBtn", "wait 0.5"});
+    EXPECT_FALSE(FindOpen("GuildChangeIconWindow"));
+    EXPECT_EQ(Tab().C_GuildTeamSprite->GetSpriteName(), "guild_anchor");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view Background = "paintTuanDui";
 constexpr std::string_view BackgroundFolder = "Language/Texture/";
+constexpr std::string_view TabOn = "CommonAtlas/tab-on", TabOff = "CommonAtlas/tab-off";
 
 bool Holds(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
@@ -51,7 +52,13 @@ void TuanDuiWindow::InitWindow(const TuanDuiActData& data) {
     RefreshItem();
 }
 
+void TuanDuiWindow::ShowTabs(bool players) {
+    GuildPlayeBtn->GetComponent<Sprite>()->SetSprite(players ? TabOn : TabOff);
+    GuildBtn->GetComponent<Sprite>()->SetSprite(players ? TabOff : TabOn);
+}
+
 void TuanDuiWindow::ShowPlayerTab() {
+    ShowTabs(true);
     GuildPlayerObj->SetActive(true);
     MyGuildPlayerObj->SetActive(true);
     GuildObj->SetActive(false);
@@ -78,6 +85,7 @@ void TuanDuiWindow::SelectGuildWindow(const TuanDuiActTeamListData& data) {
 }
 
 void TuanDuiWindow::ShowGuildTab() {
+    ShowTabs(false);
     GuildObj->SetActive(true);
     MyGuildObj->SetActive(true);
     GuildPlayerObj->SetActive(false);
@@ -113,7 +121,8 @@ void TuanDuiWindow::Update() {
 }
 
 void TuanDuiWindow::RefreshItem() {
-    GuildIcon->SetSpriteName(_TuanDuiActData.GuildIcon);
+    // A guild without an icon keeps the plain emblem.
+    if (!_TuanDuiActData.GuildIcon.empty()) GuildIcon->SetSpriteName(_TuanDuiActData.GuildIcon);
     GuildLabel->SetText(_TuanDuiActData.GuildName);
     const int max = std::max(_TuanDuiActData.GuildMaxProgress, 1);
     ActvitySlider->SetValue(static_cast<float>(_TuanDuiActData.GuildProgress) / static_cast<float>(max));

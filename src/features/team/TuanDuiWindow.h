@@ -39,6 +39,7 @@ public:
 private:
     void InitializeComponent() override;
     void Update() override;
+    void ShowTabs(bool players);
     void ShowPlayerTab();
     void ShowGuildTab();
     void RefreshItem();

@@ -37,13 +37,17 @@ constexpr int FailedState = 1;
 
 }  // namespace
 
-std::optional<std::string> Downloads::CheckPoorNetwork(const HttpResult& response) {
+std::optional<std::string> Downloads::UsableBody(const HttpResult& response) {
     // An error page may well be JSON too: only a successful status counts.
-    if (response.IsSuccess() && !response.response->body.empty()) {
-        const std::string& body = response.response->body;
-        const auto json = TryFromJson<Json>(body);
-        if (json && json->IsObject()) return body;
-    }
+    if (!response.IsSuccess() || response.response->body.empty()) return std::nullopt;
+    const std::string& body = response.response->body;
+    const auto json = TryFromJson<Json>(body);
+    if (!json || !json->IsObject()) return std::nullopt;
+    return body;
+}
+
+std::optional<std::string> Downloads::CheckPoorNetwork(const HttpResult& response) {
+    if (auto body = UsableBody(response)) return body;
     Super::HideNetWaiting();
     Super::ShowTips(NetworkFailureText);
     return std::nullopt;

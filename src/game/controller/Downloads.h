@@ -25,14 +25,15 @@ public:
     // Base64 of zlib data of UTF-8 text, as the ranking files are; throws on anything else.
     static std::string DecompressString(std::string_view compressedStr);
     static std::string CompressString(std::string_view str);
+    // The body of an answer that came back whole, with a successful status, and reads as a JSON object.
+    static std::optional<std::string> UsableBody(const HttpResult& response);
 
     // Each is filled by a download and kept for the controller's life.
     std::vector<RankPlayerMiniData> listRankPlayerMiniData;
     std::vector<RankGuildMiniData> listRankGuildMiniData;
 
 private:
-    // The body of an answer that came back whole and reads as a JSON object; otherwise hides the spinner, shows the
-    // network tip, and gives nothing.
+    // The usable body; otherwise hides the spinner, shows the network tip, and gives nothing.
     static std::optional<std::string> CheckPoorNetwork(const HttpResult& response);
     std::string MailQuery(std::string_view route) const;
     void OnGetMailListFinish(const HttpResult& result);

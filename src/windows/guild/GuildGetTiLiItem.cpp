@@ -52,20 +52,20 @@ void GuildGetTiLiItem::InitData(const GuildStaminaMsgData& message) {
     const std::string title = Replace(Global::GetLanguagesStr(AskTitleText), "XXX", message.playerName);
     if (own) {
         MyTitleLabel->SetText(title);
-        DrawCells(MyTiLiLists, message);
+        DrawCells(MyTiLiLists, *MyTiLiGrid, message);
         const bool nothing = message.helpCount == message.hasGetMySelf;
         MyNoneObj->SetActive(nothing);
         MyGetBtn->SetActive(!nothing);
     } else {
         OtherTitleLabel->SetText(title);
-        DrawCells(OtherTiLiLists, message);
+        DrawCells(OtherTiLiLists, *OtherTiLiGrid, message);
         const bool helped = Lists(message.helpUserIdList, self);
         OtherHelpedObj->SetActive(helped);
         OtherHelpBtn->SetActive(!helped);
     }
 }
 
-void GuildGetTiLiItem::DrawCells(std::vector<Ref<CommonItem>>& cells, const GuildStaminaMsgData& message) {
+void GuildGetTiLiItem::DrawCells(std::vector<Ref<CommonItem>>& cells, Grid& grid, const GuildStaminaMsgData& message) {
     while (cells.size() < Cells) cells.push_back(Clone(cells.front()));
     for (int k = 0; k < Cells; ++k) {
         CommonItem& cell = *cells[k];
@@ -74,6 +74,7 @@ void GuildGetTiLiItem::DrawCells(std::vector<Ref<CommonItem>>& cells, const Guil
         cell.SelectObj->SetActive(collected);
         cell.SetActive(true);
     }
+    grid.Reposition();
 }
 
 std::vector<Ref<Node>> GuildGetTiLiItem::CellsBetween(int from, int to) const {

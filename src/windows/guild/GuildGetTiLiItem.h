@@ -27,7 +27,7 @@ public:
 
 private:
     void InitializeComponent() override;
-    static void DrawCells(std::vector<Ref<CommonItem>>& cells, const GuildStaminaMsgData& message);
+    static void DrawCells(std::vector<Ref<CommonItem>>& cells, Grid& grid, const GuildStaminaMsgData& message);
 
     Control<Node> GiftObj{this, "GiftObj"};
     Control<Label> GiftDesLabel{this, "GiftDesLabel"};
@@ -39,12 +39,14 @@ private:
     Control<Label> MyTitleLabel{this, "MyTitleLabel"};
     Control<Button> MyGetBtn{this, "MyGetBtn"};
     Control<Node> MyNoneObj{this, "MyNoneObj"};
+    Control<Grid> MyTiLiGrid{this, "MyTiLiGrid"};
     Controls<CommonItem> MyTiLiLists{this, "MyTiLiLists"};
 
     Control<Node> OtherObj{this, "OtherObj"};
     Control<Label> OtherTitleLabel{this, "OtherTitleLabel"};
     Control<Button> OtherHelpBtn{this, "OtherHelpBtn"};
     Control<Node> OtherHelpedObj{this, "OtherHelpedObj"};
+    Control<Grid> OtherTiLiGrid{this, "OtherTiLiGrid"};
     Controls<CommonItem> OtherTiLiLists{this, "OtherTiLiLists"};
 };
 
