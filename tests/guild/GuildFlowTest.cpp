@@ -135,5 +135,27 @@ TEST_F(GuildFlowTest, TheIconChooserOpenedWithAnUnknownIconChoosesTheFirst) {
     EXPECT_EQ(Tab().C_GuildTeamSprite->GetSpriteName(), "guild_anchor");
 }
 
+TEST_F(GuildFlowTest, TheNoticeEditorTakesTypingOnlyWhileItsEditButtonIsOnAndPostsAfterAsking) {
+    Home(25);
+    CreateGuild("NoticeCrew");
+    Zone().guild.OpenGuildNoticeWindow();
+    Do("wait 0.3");
+    EXPECT_EQ(TextOf("GuildNoticeWindow.NoticeTitleLabel"), "标题");
+    Do({"tap GuildNoticeWindow.EnterBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("GuildNoticeWindow"));
+
+    Zone().guild.OpenGuildEditorNoticeWindow();
+    Do({"wait 0.3", "click 10 10", "tap GuildEditorNoticeWindow.NoticeInput", "type ignored"});
+    EXPECT_EQ(FindControl("GuildEditorNoticeWindow.NoticeInput")->GetComponent<TextInput>()->GetValue(),
+              Global::CurGuildData->guildDetail);
+    FindControl("GuildEditorNoticeWindow.NoticeInput")->GetComponent<TextInput>()->SetValue("");
+    Do({"tap GuildEditorNoticeWindow.NoticeEditBtn", "tap GuildEditorNoticeWindow.NoticeInput", "type Hello all"});
+    Do({"tap GuildEditorNoticeWindow.EnterBtn", "wait 0.3"});
+    EXPECT_NE(Global::CurGuildData->guildDetail, "Hello all") << "not before the question";
+    Do({"tap BoxMessageWindow.CloseTwoBtn", "wait 1"});
+    EXPECT_EQ(Global::CurGuildData->guildDetail, "Hello all");
+    EXPECT_FALSE(FindOpen("GuildEditorNoticeWindow"));
+}
+
 }  // namespace
 }  // namespace Tolva
