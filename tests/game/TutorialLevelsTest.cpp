@@ -25,11 +25,6 @@ TEST_P(TutorialLevelsTest, TheGuidedMovesWorkAndTheLevelCanBeWon) {
     Play(GetParam());
 }
 
-// The second step of the fifth level swaps the new light ball through the overlay, and the board does not take it yet.
-TEST_F(TutorialLevelsTest, DISABLED_TheLightBallOfTheFifthLevelIsSwappedThroughTheOverlay) {
-    Play({5, {"swap 4 3 4 4", "swap 4 3 4 4"}});
-}
-
 void TutorialLevelsTest::Play(const GuidedLevel& guided) {
     Home(guided.level);
     const char* play = guided.level == 1 ? "tap NewGameMainUI.PlayBtn" : "tap GameMainUI.GameBtn";
@@ -49,7 +44,8 @@ void TutorialLevelsTest::Play(const GuidedLevel& guided) {
 INSTANTIATE_TEST_SUITE_P(Road, TutorialLevelsTest,
                          testing::Values(GuidedLevel{1, {"swap 4 3 4 4"}}, GuidedLevel{2, {"swap 4 3 4 4", "poke 4 4"}},
                                          GuidedLevel{3, {"swap 4 3 3 3", "poke 3 4"}},
-                                         GuidedLevel{4, {"swap 6 5 5 5", "poke 5 5"}}),
+                                         GuidedLevel{4, {"swap 6 5 5 5", "poke 5 5"}},
+                                         GuidedLevel{5, {"swap 4 3 4 4", "swap 4 3 4 4"}}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(TutorialLevelsTest, TheFifthLevelsFirstMoveMakesALightBall) {

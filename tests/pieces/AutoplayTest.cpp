@@ -72,7 +72,7 @@ class AutoplayTest : public PieceBoard, public testing::WithParamInterface<size_
 
 TEST_P(AutoplayTest, FinishesTheBoard) {
     const Kind& kind = Kinds().at(GetParam());
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(fmt::format("{}, round {}", kind.name, round));
         Open(fmt::format("moves 40\ngoals {}\ncolours yellow green blue red orange\n{}", kind.goals, kind.layers));
         const Json result = Do("autoplay");

@@ -78,6 +78,36 @@ TEST_F(BombTest, PlaneHitsItsCrossThenFliesToAGoal) {
     EXPECT_EQ(Goal(after, StoneCat), 48 - 5);
 }
 
+TEST_F(BombTest, NothingFallsWhileTwoLightBallsWipeTheBoard) {
+    Open(R"(moves 10
+goals red:99
+colours yellow green blue red
+board
+  . . . . . .
+  . . . . . .
+  . . . . . .
+  . . . . . .
+  . . . . . .
+  . . . . . .
+)");
+    BoardEffects::BlastWholeBoard(Match(), Match().Stage().CalcPosition({2, 2}), {2, 2});
+    ASSERT_TRUE(Match().Flow.StopAllBomb);
+    bool fell = false;
+    const bool ended = Game().RunUntil(
+        [&] {
+            if (!Match().Flow.StopAllBomb) return true;
+            for (const Cell cell : Match().Stage().Cells()) {
+                if (MatchItem* piece = Main(cell); piece && piece->IsIn(MatchState::FallingState)) fell = true;
+            }
+            return false;
+        },
+        5);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(fell);
+    Do("settle");
+    EXPECT_EQ(Count(State(), 0), 0) << "refilled once it is over";
+}
+
 TEST_F(BombTest, ASpentPlaneDoesNotGoOffAgain) {
     // As when a swap's result and the victory pass both reach the same bomb.
     Open(CatBoard(7, {{{3, 3}, "plane"}}, 48));

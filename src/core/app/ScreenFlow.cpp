@@ -28,7 +28,12 @@ enum class TitleEvent { Consent = 0, Contact = 1, Transfer = 2, ContactPage = 3 
 enum class ExitEvent { Back = 0, Quit = 1 };
 
 constexpr std::string_view DeletedAccountKey = "HasDelAccount";
-constexpr std::string_view ContactPage = "http://127.0.0.1:8085/games/tal/contact";
+
+// The game server also serves the edition's web pages.
+std::string WebPageAddress(std::string_view page) {
+    return fmt::format("{}{}/games/tal/{}", Global::GateUrl, Global::appLanguages == AppLanguages::EN ? "/en" : "",
+                       page);
+}
 
 // Text ids of the title's contact box and of the notice that the account was deleted.
 constexpr int ContactTitle = 6041;
@@ -79,7 +84,7 @@ void OnTitleEvent(const DPSelectedItemEventArgs& args) {
                                   CloseSuperBoxMessageWindow, ContactOk, CloseSuperBoxMessageWindow);
         break;
     case TitleEvent::Transfer: break;
-    case TitleEvent::ContactPage: OpenNoticeDetailWindow(std::string(ContactPage)); break;
+    case TitleEvent::ContactPage: OpenNoticeDetailWindow(WebPageAddress("contact")); break;
     }
 }
 

@@ -1,10 +1,11 @@
 #include "engine/window/Window.h"
 
+#include <cctype>
+
 #include <SDL.h>
 
 #include "engine/base/CallCopy.h"
 #include "engine/base/Faults.h"
-#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
@@ -19,10 +20,6 @@ bool minimised = false;
 std::function<void(bool)> onBackground;
 
 using Kind = InputEvent::Kind;
-
-void GoToBackground(bool background) {
-    SetMinimised(background);
-}
 
 Vec2 PointerAt(int x, int y) {
     return Screen::FromWindow({static_cast<float>(x), static_cast<float>(y)});
@@ -39,10 +36,10 @@ std::string KeyName(const SDL_KeyboardEvent& key) {
 void OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetWindowSize({event.data1, event.data2}); break;
-    case SDL_WINDOWEVENT_MINIMIZED: GoToBackground(true); break;
+    case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: GoToBackground(false); break;
+    case SDL_WINDOWEVENT_SHOWN: SetMinimised(false); break;
     default: break;
     }
 }

@@ -188,6 +188,7 @@ void ChuanSongDaiMatchItem::Configure(const Attributes& attributes) {
 
 void ChuanSongDaiMatchItem::InitMatchItemHandler() {
     isClear = false;
+    destroyed_ = false;
     DPSelectedItemHp = [](MatchItem&) {};
 }
 
@@ -367,6 +368,9 @@ void ChuanSongDaiMatchItem::SetClearState() {
 }
 
 void ChuanSongDaiMatchItem::DestoryItem() {
+    // It is gone for good after the first time; a second must not count it again.
+    if (destroyed_) return;
+    destroyed_ = true;
     MatchItem::DestoryItem();
     MatchManager& board = Board();
     board.CheckIsCollectClear(*this);

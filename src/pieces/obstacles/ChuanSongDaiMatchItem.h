@@ -118,6 +118,7 @@ private:
     bool isMoving = false;
     bool isLoop = false;
     bool isClear = false;
+    bool destroyed_ = false;
     float movingtime = 0;
 };
 
