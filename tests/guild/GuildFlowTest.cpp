@@ -20,7 +20,6 @@ TEST_F(GuildFlowTest, BelowLevelTwentyOneTheTabIsLockedAndAsksNothing) {
 
 TEST_F(GuildFlowTest, AtLevelTwentyOneAPlayerListsSearchesFoundsConfiguresLeavesAndJoins) {
     Home(21);
-    Global::CurGuildId = NoGuildId;
     OpenGuildTab();
     ASSERT_TRUE(IsShown("GameMainUI.GuildRow[0]"));
     const std::string listed = TextOf("GameMainUI.GuildRow[0]/TeamNameLabel");
@@ -80,6 +79,22 @@ TEST_F(GuildFlowTest, TheCreateFormRefusesABadNameOrTooLittleGold) {
     EXPECT_EQ(Tip(), "Not enough gold.");
     EXPECT_TRUE(IsShown("GameMainUI.GuildCreateObj")) << "nothing was sent";
     EXPECT_EQ(Player().Gold, 499);
+}
+
+TEST_F(GuildFlowTest, AFoundingAnsweredWhenTheGoldHasGoneIsNotTakenUp) {
+    Home(25);
+    Player().Gold = 600;
+    OpenGuildTab();
+    Do({"tap GameMainUI.GuildCreateGuildListBtn", "wait 0.5", "tap GameMainUI.C_InputGuildName", "type LateCrew"});
+    Game().awaitNetwork = false;
+    Do("tap GameMainUI.C_GuildCreateBtn");
+    Player().Gold = 100;  // Spent while the request was on its way.
+    Game().awaitNetwork = true;
+    Do("wait 1");
+    EXPECT_EQ(Tip(), "Not enough gold.");
+    EXPECT_EQ(Global::CurGuildId, NoGuildId);
+    EXPECT_FALSE(Global::CurGuildData);
+    EXPECT_EQ(Player().Gold, 100);
 }
 
 TEST_F(GuildFlowTest, AHeldArrowStepsEveryFifthOfASecondAndLettingGoStopsIt) {
