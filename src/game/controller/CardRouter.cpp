@@ -1,10 +1,60 @@
 #include "game/controller/CardRouter.h"
 
-namespace Tolva {
+#include "data/storage/StorageManager.h"
+#include "data/tables/CardStoryData.h"
+#include "game/controller/Prompts.h"
+#include "windows/story/StoryHistoryLogWindow.h"
+#include "windows/story/StoryUIWindow.h"
 
-// PENDING(cast): fill in this router.
+namespace Tolva {
+namespace {
+
+constexpr int SkipTitle = 6180, SkipText = 6181, SkipCancel = 6182, SkipOk = 6183;
+
+}  // namespace
+
+// PENDING(cast): the card's profile, its trust level and its episode list.
 void CardRouter::OpenCardDetailWindow(int) {}
 void CardRouter::OpenCardStoryTitleWindow(int) {}
 void CardRouter::OpenXLDWindow(int) {}
+
+void CardRouter::OpenStoryUIWindow(int cardid, int storyid) {
+    storyWindow.Open(
+        [this, cardid, storyid](const DPSelectedItemEventArgs& args) { OnStoryEvent(cardid, storyid, args); },
+        [cardid, storyid](StoryUIWindow& window) { window.InitWindow(Global::GetCardStoryData(cardid, storyid)); });
+}
+
+void CardRouter::OpenStoryHistoryLogWindow(const std::vector<CardStoryData>& lists) {
+    storyLogWindow.Open(storyLogWindow.Closer(), [&lists](StoryHistoryLogWindow& window) { window.InitWindow(lists); });
+}
+
+void CardRouter::OnStoryEvent(int cardid, int storyid, const DPSelectedItemEventArgs& args) {
+    switch (args.As<StoryEvent>()) {
+    case StoryEvent::Ended: return EndStory(cardid, storyid);
+    case StoryEvent::Skip:
+        // An episode whose script never loaded was not seen: leave without counting it.
+        if (!args.isTrue) {
+            storyWindow.Close();
+            return OpenCardStoryTitleWindow(cardid);
+        }
+        Zone().prompts.OpenBoxMessageWindow({.title = SkipTitle,
+                                             .des = SkipText,
+                                             .type = BoxLayout::CancelAndOk,
+                                             .closeLabel = SkipCancel,
+                                             .okLabel = SkipOk,
+                                             .okAction = WhileAlive([this, cardid, storyid] {
+                                                 Zone().prompts.CloseBoxMessageWindow();
+                                                 EndStory(cardid, storyid);
+                                             })});
+        return;
+    case StoryEvent::Log: return OpenStoryHistoryLogWindow(std::any_cast<const std::vector<CardStoryData>&>(args.obj));
+    }
+}
+
+void CardRouter::EndStory(int cardid, int storyid) {
+    StorageManager::ReadCardStrory(cardid, storyid);
+    storyWindow.Close();
+    OpenCardStoryTitleWindow(cardid);
+}
 
 }  // namespace Tolva
