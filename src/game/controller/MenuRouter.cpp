@@ -5,11 +5,14 @@
 #include "data/player/RoleData.h"
 #include "data/settings/GameSettingData.h"
 #include "data/storage/StorageManager.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/http/Http.h"
 #include "game/controller/Downloads.h"
 #include "game/controller/Prompts.h"
+#include "windows/account/InheritanceWindow.h"
+#include "windows/account/StartInheritanceWindow.h"
 #include "windows/menu/AskQuestionWindow.h"
 #include "windows/menu/MenuDetailUIWindow.h"
 #include "windows/menu/MenuHTextUIWindow.h"
@@ -25,6 +28,21 @@ constexpr int LogOutTitle = 6101, LogOutText = 25, LogOutCancel = 6072, LogOutOk
 // The three boxes of data deletion.
 constexpr int WipeTitle1 = 6165, WipeText1 = 6166, WipeCancel1 = 6167, WipeOk1 = 6168;
 constexpr int WipeTitle2 = 6169, WipeText2 = 6170, WipeCancel2 = 6171, WipeOk2 = 6172;
+constexpr int BadPasswordTitle = 6112, BadPasswordText = 1038, BadPasswordClose = 1039;
+constexpr int CopiedTitle = 6031, CopiedText = 6039, CopiedClose = 6033;
+constexpr int NoAnswerTip = 2002;
+constexpr float TransferTimeout = 2;
+constexpr int Refused = 1;
+
+// The answer of "/get_inheritance_code".
+struct InheritanceResponseData {
+    int state = 0;
+    std::string errorStr;
+    int inheritanceCode = 0;
+    std::string password;
+    JSON_FIELDS(state, errorStr, inheritanceCode, password)
+};
+
 constexpr int WipeTitle3 = 6173, WipeText3 = 6174, WipeGo = 6175;
 
 // Other editions have no pages of their own and are sent to the Japanese ones.
@@ -68,7 +86,7 @@ void MenuRouter::OnMenuEvent(const DPSelectedItemEventArgs& args) {
     }
     case MenuEvent::Detail: OpenMenuDetailUIWindow(); break;
     case MenuEvent::Voice: OpenMenuVoiceUIWindow(); break;
-    case MenuEvent::Inherit: break;
+    case MenuEvent::Inherit: OpenInheritanceWindow(); break;
     case MenuEvent::LoginOut: LogOut(); break;
     case MenuEvent::Customer: OpenAskQuestionWindow(); break;
     case MenuEvent::Mail:
@@ -76,6 +94,56 @@ void MenuRouter::OnMenuEvent(const DPSelectedItemEventArgs& args) {
         break;
     case MenuEvent::DelAccount: DeleteAllData(); break;
     }
+}
+
+void MenuRouter::OpenInheritanceWindow() {
+    inheritanceWindow.Open([this](const DPSelectedItemEventArgs& args) { OnInheritanceEvent(args); });
+}
+
+void MenuRouter::OnInheritanceEvent(const DPSelectedItemEventArgs& args) {
+    switch (args.As<InheritanceEvent>()) {
+    case InheritanceEvent::Close:
+        OpenMenuWindow();
+        inheritanceWindow.Close();
+        break;
+    case InheritanceEvent::Request: SendInheritanceWindow(args.Text); break;
+    case InheritanceEvent::BadPassword:
+        Zone().prompts.OpenBoxMessageWindow({.title = BadPasswordTitle,
+                                             .des = BadPasswordText,
+                                             .type = BoxLayout::Cancel,
+                                             .closeLabel = BadPasswordClose});
+        break;
+    }
+}
+
+void MenuRouter::SendInheritanceWindow(const std::string& str) {
+    Super::ShowNetWaiting();
+    // The address carries the account string and the password, so it is never written to the log.
+    HttpRequest request{.url = Http::WithQuery(Global::LoginHttpPort + "/get_inheritance_code",
+                                               {{"account", Player().accoundStr}, {"password", str}}),
+                        .connectTimeout = TransferTimeout,
+                        .totalTimeout = TransferTimeout};
+    Http::Send(std::move(request), this, [this](const HttpResult& result) { OnGetInheritanceFinish(result); });
+}
+
+void MenuRouter::OnGetInheritanceFinish(const HttpResult& result) {
+    Super::HideNetWaiting();
+    if (!result.IsSuccess() || result.response->body.empty()) return Super::ShowTips(NoAnswerTip);
+    const auto reply = TryFromJson<InheritanceResponseData>(result.response->body);
+    if (!reply) return Super::ShowTips(NoAnswerTip);
+    if (reply->state == Refused) return Super::ShowTips(reply->errorStr);
+    inheritanceWindow.Close();
+    OpenStartInheritanceWindow(std::to_string(reply->inheritanceCode), reply->password);
+}
+
+void MenuRouter::OpenStartInheritanceWindow(const std::string& account, const std::string& pas) {
+    startInheritanceWindow.Open(
+        [this](const DPSelectedItemEventArgs& args) {
+            if (args.As<StartInheritanceEvent>() == StartInheritanceEvent::Close) return startInheritanceWindow.Close();
+            Zone().prompts.OpenBoxMessageWindow(
+                {.title = CopiedTitle, .des = CopiedText, .type = BoxLayout::Cancel, .closeLabel = CopiedClose});
+        },
+        [account, pas](StartInheritanceWindow& window) { window.InitWindow(account, pas); });
 }
 
 void MenuRouter::LogOut() {

@@ -101,6 +101,10 @@ void MainView::Enter() {
     }
 }
 
+void MainView::RefreshExpeditionMark() {
+    YuanzhengRedObj->SetActive(ExpeditionNeedsLook());
+}
+
 bool MainView::ExpeditionNeedsLook() const {
     const YZData expedition = Player().GetYZData();
     if (expedition.MapID != 0 && Global::GetCurUTCTime() > expedition.EndTime) return true;

@@ -10,6 +10,7 @@
 
 namespace Tolva {
 
+struct CloudRead;
 struct HttpResult;
 struct RoleData;
 
@@ -29,6 +30,11 @@ public:
     static std::string VersionText(GameMode mode, std::string_view version);
     static std::string IdText(AppLanguages edition, std::string_view userId);
 
+    // Account transfer: the local record is replaced by the old account's cloud copy, or else by a new record, once the
+    // cloud read has answered. A failed read changes nothing and offers to read again.
+    void SetLocalAccountId(const std::string& oldAccount, const std::string& newAccount, int newUserid,
+                           const std::string& url);
+
     void AllButtonShow();
     void ProcessBak() {}
 
@@ -42,6 +48,7 @@ private:
     void PlayStartMovie();
     void OnMovieEnd();
     void RaiseUnlessPlaying(int id);
+    void OnCloudRead(const CloudRead& read, const std::string& oldAccount, const logResData& data);
 
     Control<Button> NextBtn{this, "NextBtn"};
     Control<Button> contactBtn{this, "contactBtn"};
