@@ -1,7 +1,9 @@
 // The story player: the cover, the title card, typed lines, auto, hide, the log and skip, and the episode counted
 // as read only when it was really shown.
 #include "game/controller/CardRouter.h"
+#include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
+#include "windows/cards/CardStoryTitleWindow.h"
 #include "windows/story/StoryHistoryLogWindow.h"
 #include "windows/story/StoryUIWindow.h"
 
@@ -112,6 +114,35 @@ TEST_F(StoryPlayerTest, AScriptThatFailedToLoadPlaysNothingAndIsNotCountedRead) 
     EXPECT_FALSE(Zone().cards.storyWindow.IsOpen());
     EXPECT_FALSE(FindOpen("BoxMessageWindow"));
     EXPECT_TRUE(Read().empty());
+}
+
+TEST_F(StoryPlayerTest, TheEpisodeListOpensInOrderAndShowsWhatWasRead) {
+    Home(11);
+    std::vector<CardData> cards = Player().GetCardList();
+    cards[0].Favorable = 20;  // Enough for every episode.
+    Player().SetCardList(cards);
+    Do({"pref GetCard 1", "tap GameMainUI.CardBtn", "wait 1", "tap CardPage.WuyuBtn", "wait 0.5"});
+    ASSERT_TRUE(Zone().cards.storyTitleWindow.IsOpen()) << "the card page's story button opens the list";
+    const auto rows = [&]() -> std::vector<Ref<CardStoryTitleItem>> {
+        const auto& list = Zone().cards.storyTitleWindow->CardStoryTitleItemLists;
+        return {list.begin(), list.end()};
+    };
+    EXPECT_TRUE(rows()[0]->PlayBtn->GetNode().IsActiveSelf());
+    EXPECT_TRUE(rows()[0]->NewObj->IsActiveSelf());
+    EXPECT_FALSE(rows()[1]->PlayBtn->GetNode().IsActiveSelf()) << "the second waits for the first, favour or not";
+
+    Do({"tap CardStoryTitleWindow.CardStoryTitleItem[0]/PlayBtn", "wait 0.5"});
+    ASSERT_TRUE(Zone().cards.storyWindow.IsOpen());
+    Story().Raise(StoryEvent::Ended);
+    Do("wait 0.5");
+    ASSERT_TRUE(Zone().cards.storyTitleWindow.IsOpen()) << "the list comes back after the story";
+    EXPECT_TRUE(rows()[0]->OldObj->IsActiveSelf()) << "now marked read";
+    EXPECT_FALSE(rows()[0]->NewObj->IsActiveSelf());
+    EXPECT_TRUE(rows()[1]->PlayBtn->GetNode().IsActiveSelf()) << "and the next one opens";
+    EXPECT_FALSE(rows()[2]->PlayBtn->GetNode().IsActiveSelf());
+
+    Do({"tap CardStoryTitleWindow.CloseBtn", "wait 0.5"});
+    EXPECT_EQ(FindOpen<GameMainUI>()->CurUIType, GameMainType::CardSelect) << "back to the card page";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "data/storage/StorageManager.h"
 #include "data/tables/CardStoryData.h"
 #include "game/controller/Prompts.h"
+#include "game/home/GameMainUI.h"
+#include "windows/cards/CardStoryTitleWindow.h"
 #include "windows/story/StoryHistoryLogWindow.h"
 #include "windows/story/StoryUIWindow.h"
 
@@ -13,10 +15,21 @@ constexpr int SkipTitle = 6180, SkipText = 6181, SkipCancel = 6182, SkipOk = 618
 
 }  // namespace
 
-// PENDING(cast): the card's profile, its trust level and its episode list.
+// PENDING(cast): the card's profile and its trust level.
 void CardRouter::OpenCardDetailWindow(int) {}
-void CardRouter::OpenCardStoryTitleWindow(int) {}
 void CardRouter::OpenXLDWindow(int) {}
+
+void CardRouter::OpenCardStoryTitleWindow(int cardid) {
+    storyTitleWindow.Open(
+        [this, cardid](const DPSelectedItemEventArgs& args) {
+            storyTitleWindow.Close();
+            if (args.As<CardStoryTitleEvent>() == CardStoryTitleEvent::Play) {
+                return OpenStoryUIWindow(args.GoodsID, args.IDType);
+            }
+            if (Zone().gameMainUI) Zone().gameMainUI->SelectCardWindow(cardid);
+        },
+        [cardid](CardStoryTitleWindow& window) { window.InitWindow(cardid); });
+}
 
 void CardRouter::OpenStoryUIWindow(int cardid, int storyid) {
     storyWindow.Open(

@@ -8,6 +8,7 @@
 
 namespace Tolva {
 
+class CardStoryTitleWindow;
 class StoryHistoryLogWindow;
 class StoryUIWindow;
 
@@ -21,6 +22,7 @@ public:
     void OpenStoryUIWindow(int cardid, int storyid);
     void OpenStoryHistoryLogWindow(const std::vector<CardStoryData>& lists);
 
+    WindowSlot<CardStoryTitleWindow> storyTitleWindow{*this, SceneUtils::WindowStack::Record};
     WindowSlot<StoryUIWindow> storyWindow{*this};
     WindowSlot<StoryHistoryLogWindow> storyLogWindow{*this, SceneUtils::WindowStack::Record};
 
