@@ -3,7 +3,9 @@
 #include "data/storage/StorageManager.h"
 #include "data/tables/CardStoryData.h"
 #include "game/controller/Prompts.h"
+#include "game/home/CardPage.h"
 #include "game/home/GameMainUI.h"
+#include "windows/cards/CardDetailWindow.h"
 #include "windows/cards/CardStoryTitleWindow.h"
 #include "windows/story/StoryHistoryLogWindow.h"
 #include "windows/story/StoryUIWindow.h"
@@ -15,9 +17,31 @@ constexpr int SkipTitle = 6180, SkipText = 6181, SkipCancel = 6182, SkipOk = 618
 
 }  // namespace
 
-// PENDING(cast): the card's profile and its trust level.
-void CardRouter::OpenCardDetailWindow(int) {}
+// PENDING(cast): the trust level.
 void CardRouter::OpenXLDWindow(int) {}
+
+void CardRouter::OpenCardDetailWindow(int cardID) {
+    cardDetailWindow.Open([this](const DPSelectedItemEventArgs& args) { OnCardDetailEvent(args); },
+                          [cardID](CardDetailWindow& window) { window.RefreshCardDetail(cardID); });
+}
+
+void CardRouter::OnCardDetailEvent(const DPSelectedItemEventArgs& args) {
+    if (args.As<CardDetailEvent>() == CardDetailEvent::Close) {
+        cardDetailWindow.Close();
+        if (Zone().gameMainUI) Zone().gameMainUI->cardPage->RefreshCard();
+        return;
+    }
+    const int card = args.GoodsID, step = args.IDType;
+    if (!StorageManager::GetCardFavReward(card, step)) return;
+    // The claim is kept at once, so that a restart cannot pay it a second time.
+    StorageManager::SaveRoleData(true);
+    const auto row = Global::GetCardDataVO(card);
+    std::string reward = fmt::format("0,{}", step < std::ssize(row->FavReward) ? row->FavReward[step] : 0);
+    const int other = step < std::ssize(row->FavOtherReward) ? row->FavOtherReward[step] : 0;
+    if (other != 0) reward += fmt::format(",{},1", other);
+    Zone().prompts.OpenGetGood(reward, true, false);
+    cardDetailWindow->RefreshWindow();
+}
 
 void CardRouter::OpenCardStoryTitleWindow(int cardid) {
     storyTitleWindow.Open(

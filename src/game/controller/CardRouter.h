@@ -8,6 +8,7 @@
 
 namespace Tolva {
 
+class CardDetailWindow;
 class CardStoryTitleWindow;
 class StoryHistoryLogWindow;
 class StoryUIWindow;
@@ -22,11 +23,13 @@ public:
     void OpenStoryUIWindow(int cardid, int storyid);
     void OpenStoryHistoryLogWindow(const std::vector<CardStoryData>& lists);
 
+    WindowSlot<CardDetailWindow> cardDetailWindow{*this, SceneUtils::WindowStack::Record};
     WindowSlot<CardStoryTitleWindow> storyTitleWindow{*this, SceneUtils::WindowStack::Record};
     WindowSlot<StoryUIWindow> storyWindow{*this};
     WindowSlot<StoryHistoryLogWindow> storyLogWindow{*this, SceneUtils::WindowStack::Record};
 
 private:
+    void OnCardDetailEvent(const DPSelectedItemEventArgs& args);
     void OnStoryEvent(int cardid, int storyid, const DPSelectedItemEventArgs& args);
     // Records the episode as read, closes the player and goes back to the card's episodes.
     void EndStory(int cardid, int storyid);
