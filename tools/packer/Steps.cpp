@@ -25,6 +25,7 @@ void RunPackSteps(PackContext& context) {
     CheckReferences(context, tables, boards);
     BuiltInBundles bundles;
     bundles.AddTables(tables);
+    bundles.AddStories(context);
     for (const BoardFile& board : boards) bundles.levels.Add(board.name + ".json", board.json.ToString());
     bundles.Write(context);
     PackServerFiles(context, tables);

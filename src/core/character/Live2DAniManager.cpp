@@ -67,8 +67,8 @@ void Live2DAniManager::SetGameObjectData() {
     case Live2DPlayType::New: _Live2DModel->SetLocalPosition({0, 0}); break;
     case Live2DPlayType::Story:
         _Live2DModel->SetLocalPosition(StoryOffStage);
-        temp.Stop();
-        temp = After(StoryEntranceDelay, [this] { ResetPos(); });
+        arrival_.Stop();
+        arrival_ = After(StoryEntranceDelay, [this] { ResetPos(); });
         break;
     case Live2DPlayType::UI:
         _Live2DModel->SetLocalPosition(UiEntranceFrom);
@@ -92,6 +92,7 @@ void Live2DAniManager::ResetPos() {
 void Live2DAniManager::RemoveModel() {
     // A motion or an entrance still pending belongs to the model that goes, never to the next one.
     temp.Stop();
+    arrival_.Stop();
     entrance_.Kill();
     if (_Live2DModel) _Live2DModel->Destroy();
     _Live2DModel = nullptr;

@@ -66,7 +66,8 @@ private:
     float RunTime = 0;
     float CurTime = 0;
     bool RunBool = false;
-    RoutineHandle temp;  // The delayed start of a motion.
+    RoutineHandle temp;      // The delayed start of a motion.
+    RoutineHandle arrival_;  // A story model's step onto the stage, kept apart so that a motion cannot cancel it.
     Tween entrance_;
 };
 

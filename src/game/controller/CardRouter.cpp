@@ -1,10 +1,97 @@
 #include "game/controller/CardRouter.h"
 
-namespace Tolva {
+#include "data/storage/StorageManager.h"
+#include "data/tables/CardStoryData.h"
+#include "game/controller/Prompts.h"
+#include "game/home/CardPage.h"
+#include "game/home/GameMainUI.h"
+#include "windows/cards/CardDetailWindow.h"
+#include "windows/cards/CardStoryTitleWindow.h"
+#include "windows/story/StoryHistoryLogWindow.h"
+#include "windows/story/StoryUIWindow.h"
 
-// PENDING(cast): fill in this router.
-void CardRouter::OpenCardDetailWindow(int) {}
-void CardRouter::OpenCardStoryTitleWindow(int) {}
+namespace Tolva {
+namespace {
+
+constexpr int SkipTitle = 6180, SkipText = 6181, SkipCancel = 6182, SkipOk = 6183;
+
+}  // namespace
+
+// PENDING(cast): the trust level.
 void CardRouter::OpenXLDWindow(int) {}
+
+void CardRouter::OpenCardDetailWindow(int cardID) {
+    cardDetailWindow.Open([this](const DPSelectedItemEventArgs& args) { OnCardDetailEvent(args); },
+                          [cardID](CardDetailWindow& window) { window.RefreshCardDetail(cardID); });
+}
+
+void CardRouter::OnCardDetailEvent(const DPSelectedItemEventArgs& args) {
+    if (args.As<CardDetailEvent>() == CardDetailEvent::Close) {
+        cardDetailWindow.Close();
+        if (Zone().gameMainUI) Zone().gameMainUI->cardPage->RefreshCard();
+        return;
+    }
+    const int card = args.GoodsID, step = args.IDType;
+    if (!StorageManager::GetCardFavReward(card, step)) return;
+    // The claim is kept at once, so that a restart cannot pay it a second time.
+    StorageManager::SaveRoleData(true);
+    const auto row = Global::GetCardDataVO(card);
+    std::string reward = fmt::format("0,{}", step < std::ssize(row->FavReward) ? row->FavReward[step] : 0);
+    const int other = step < std::ssize(row->FavOtherReward) ? row->FavOtherReward[step] : 0;
+    if (other != 0) reward += fmt::format(",{},1", other);
+    Zone().prompts.OpenGetGood(reward, true, false);
+    cardDetailWindow->RefreshWindow();
+}
+
+void CardRouter::OpenCardStoryTitleWindow(int cardid) {
+    storyTitleWindow.Open(
+        [this, cardid](const DPSelectedItemEventArgs& args) {
+            storyTitleWindow.Close();
+            if (args.As<CardStoryTitleEvent>() == CardStoryTitleEvent::Play) {
+                return OpenStoryUIWindow(args.GoodsID, args.IDType);
+            }
+            if (Zone().gameMainUI) Zone().gameMainUI->SelectCardWindow(cardid);
+        },
+        [cardid](CardStoryTitleWindow& window) { window.InitWindow(cardid); });
+}
+
+void CardRouter::OpenStoryUIWindow(int cardid, int storyid) {
+    storyWindow.Open(
+        [this, cardid, storyid](const DPSelectedItemEventArgs& args) { OnStoryEvent(cardid, storyid, args); },
+        [cardid, storyid](StoryUIWindow& window) { window.InitWindow(Global::GetCardStoryData(cardid, storyid)); });
+}
+
+void CardRouter::OpenStoryHistoryLogWindow(const std::vector<CardStoryData>& lists) {
+    storyLogWindow.Open(storyLogWindow.Closer(), [&lists](StoryHistoryLogWindow& window) { window.InitWindow(lists); });
+}
+
+void CardRouter::OnStoryEvent(int cardid, int storyid, const DPSelectedItemEventArgs& args) {
+    switch (args.As<StoryEvent>()) {
+    case StoryEvent::Ended: return EndStory(cardid, storyid);
+    case StoryEvent::Skip:
+        // An episode whose script never loaded was not seen: leave without counting it.
+        if (!args.isTrue) {
+            storyWindow.Close();
+            return OpenCardStoryTitleWindow(cardid);
+        }
+        Zone().prompts.OpenBoxMessageWindow({.title = SkipTitle,
+                                             .des = SkipText,
+                                             .type = BoxLayout::CancelAndOk,
+                                             .closeLabel = SkipCancel,
+                                             .okLabel = SkipOk,
+                                             .okAction = WhileAlive([this, cardid, storyid] {
+                                                 Zone().prompts.CloseBoxMessageWindow();
+                                                 EndStory(cardid, storyid);
+                                             })});
+        return;
+    case StoryEvent::Log: return OpenStoryHistoryLogWindow(std::any_cast<const std::vector<CardStoryData>&>(args.obj));
+    }
+}
+
+void CardRouter::EndStory(int cardid, int storyid) {
+    StorageManager::ReadCardStrory(cardid, storyid);
+    storyWindow.Close();
+    OpenCardStoryTitleWindow(cardid);
+}
 
 }  // namespace Tolva

@@ -1,9 +1,17 @@
-// The windows of a card: its profile, its trust level and its stories.
+// The windows of a card: its profile, its trust level and its stories, and the story player with its log.
 #pragma once
 
+#include <vector>
+
+#include "data/tables/CardStoryData.h"
 #include "game/controller/WindowSlot.h"
 
 namespace Tolva {
+
+class CardDetailWindow;
+class CardStoryTitleWindow;
+class StoryHistoryLogWindow;
+class StoryUIWindow;
 
 class CardRouter final : public Router {
 public:
@@ -12,6 +20,19 @@ public:
     void OpenCardDetailWindow(int cardID);
     void OpenCardStoryTitleWindow(int cardid);
     void OpenXLDWindow(int cardid);
+    void OpenStoryUIWindow(int cardid, int storyid);
+    void OpenStoryHistoryLogWindow(const std::vector<CardStoryData>& lists);
+
+    WindowSlot<CardDetailWindow> cardDetailWindow{*this, SceneUtils::WindowStack::Record};
+    WindowSlot<CardStoryTitleWindow> storyTitleWindow{*this, SceneUtils::WindowStack::Record};
+    WindowSlot<StoryUIWindow> storyWindow{*this};
+    WindowSlot<StoryHistoryLogWindow> storyLogWindow{*this, SceneUtils::WindowStack::Record};
+
+private:
+    void OnCardDetailEvent(const DPSelectedItemEventArgs& args);
+    void OnStoryEvent(int cardid, int storyid, const DPSelectedItemEventArgs& args);
+    // Records the episode as read, closes the player and goes back to the card's episodes.
+    void EndStory(int cardid, int storyid);
 };
 
 }  // namespace Tolva

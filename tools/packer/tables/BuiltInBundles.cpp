@@ -1,5 +1,8 @@
 #include "tools/packer/tables/BuiltInBundles.h"
 
+#include <sstream>
+
+#include "engine/base/Xml.h"
 #include "tools/packer/PackContext.h"
 
 namespace Tolva {
@@ -10,6 +13,32 @@ void BuiltInBundles::AddTables(const SourceTables& tables) {
             Json table = Json::Array();
             for (const SourceRow& row : rows) table.Add(row.For(edition));
             resources[edition].Add(name + ".json", table.ToString());
+        }
+    }
+}
+
+void BuiltInBundles::AddStories(PackContext& context) {
+    for (const std::filesystem::path& file : context.Sources("stories", ".xml")) {
+        for (const std::string_view edition : PackEditions) {
+            pugi::xml_document script = Xml::Load(file);
+            for (pugi::xml_node line : script.document_element().children()) {
+                std::vector<pugi::xml_attribute> translations;
+                for (pugi::xml_attribute attribute : line.attributes()) {
+                    const std::string_view name = attribute.name();
+                    const size_t dot = name.rfind('.');
+                    if (dot == std::string_view::npos) continue;
+                    translations.push_back(attribute);
+                    if (name.substr(dot + 1) != edition) continue;
+                    const std::string base(name.substr(0, dot));
+                    pugi::xml_attribute target = line.attribute(base.c_str());
+                    if (!target) target = line.append_attribute(base.c_str());
+                    target.set_value(attribute.value());
+                }
+                for (const pugi::xml_attribute attribute : translations) line.remove_attribute(attribute);
+            }
+            std::ostringstream text;
+            script.save(text);
+            resources[edition].Add(file.filename().string(), text.str());
         }
     }
 }

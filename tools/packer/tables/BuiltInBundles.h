@@ -16,6 +16,8 @@ struct BuiltInBundles {
     Bundle levels;
 
     void AddTables(const SourceTables& tables);
+    // Story scripts keep both languages in one file: `RoleTalk` is English and `RoleTalk.jp` Japanese.
+    void AddStories(PackContext& context);
     // Writes both, scrambled, into the folder of every game mode.
     void Write(PackContext& context) const;
 };
