@@ -3,8 +3,10 @@
 #include "core/Super.h"
 #include "data/events/EventTables.h"
 #include "engine/storage/Preferences.h"
+#include "features/collect/ActivityCollectWindow.h"
 #include "features/daily/DailyMisWindow.h"
 #include "features/pass/ZhanLingWindow.h"
+#include "features/streak/ActivityContinueSuccessWindow.h"
 #include "game/controller/LevelFlow.h"
 #include "game/controller/Prompts.h"
 #include "game/controller/ShopRouter.h"
@@ -85,8 +87,25 @@ void EventRouter::OnDailyMis(const DPSelectedItemEventArgs& args) {
         break;
     }
 }
-// PENDING(events): the collect and streak windows.
-void EventRouter::OpenActivityCollectWinodw() {}
-void EventRouter::OpenActivityContinueSuccessWindow() {}
+void EventRouter::OpenActivityCollectWinodw() {
+    const bool opened = activityCollectWindow.Open([this](const DPSelectedItemEventArgs& args) {
+        activityCollectWindow.Close();
+        if (args.As<ActivityCollectEvent>() == ActivityCollectEvent::Next) OpenActivityCollectWinodw1();
+    });
+    // Without a current mission there is nothing to show.
+    if (opened && !activityCollectWindow->InitActivity()) activityCollectWindow.Close();
+}
+
+void EventRouter::OpenActivityCollectWinodw1() {
+    const bool opened = activityCollectWindow1.Open([this](const DPSelectedItemEventArgs& args) {
+        activityCollectWindow1.Close();
+        if (args.As<ActivityCollectEvent>() == ActivityCollectEvent::Next) Zone().levels.EnterStoryLevel();
+    });
+    if (opened && !activityCollectWindow1->InitActivity()) activityCollectWindow1.Close();
+}
+
+void EventRouter::OpenActivityContinueSuccessWindow() {
+    activityContinueSuccessWindow.OpenUntilClosed();
+}
 
 }  // namespace Tolva

@@ -6,6 +6,7 @@
 
 #include "core/Edition.h"
 #include "core/ui/UserControl.h"
+#include "engine/widgets/MoviePlayer.h"
 
 namespace Tolva {
 
@@ -59,7 +60,9 @@ private:
     Control<Node> LogoTex{this, "LogoTex"};
     Control<Node> Obj{this, "Obj"};
     Control<Sprite> startlogo{this, "startlogo"};
-    Control<Node> video{this, "Movie"};
+    // The movie object: a black backdrop, the player and the skip button.
+    Control<Node> Movie{this, "Movie"};
+    Control<MoviePlayer> video{this, "video"};
     Control<Button> SkipVideoBtn{this, "SkipVideoBtn"};
 
     bool TapStartBool = false;
