@@ -128,11 +128,12 @@ TEST_F(MovieStepTest, ABrokenStoryboardIsNamedByFileAndLine) {
     EXPECT_FALSE(fs::exists(Movie("en")));
 }
 
-// Composing by hand: a layer over another, part way through its fade, lets the one behind show through.
+// Composing by hand: a layer over another, part way through its fade, lets the one behind show through; a layer
+// placed nowhere stands in the middle.
 TEST(MovieFrameTest, ALayerFadingInOverAnotherBlendsWithIt) {
     Storyboard board = ParseStoryboard(
         "movie size=4x4 fps=10 seconds=2\n"
-        "picture a time=0-2 at=2,2 width=4\n"
+        "picture a time=0-2 width=4\n"
         "picture b time=0-2 fade=2>0 at=3,2>1,2 width=2\n");
     // Larger than they are drawn, so that every pixel samples the inside of its bitmap.
     Bitmap back({8, 8});

@@ -82,7 +82,9 @@ void ReadMovie(Storyboard& board, const std::map<std::string, std::string>& opti
     }
 }
 
-MovieLayer ReadLayer(MovieLayer layer, const std::map<std::string, std::string>& options) {
+MovieLayer ReadLayer(MovieLayer layer, const std::map<std::string, std::string>& options, Vec2i size) {
+    // Without at=, a layer stands in the middle.
+    layer.at = {Vec2(size) / 2.f, Vec2(size) / 2.f};
     bool timed = false;
     for (const auto& [key, value] : options) {
         if (key == "time") {
@@ -180,7 +182,7 @@ Storyboard ParseStoryboard(std::string_view text) {
                 ReadMovie(board, options);
                 hasMovie = true;
             } else {
-                board.layers.push_back(ReadLayer(layer, options));
+                board.layers.push_back(ReadLayer(layer, options, board.size));
             }
         } catch (const Fault& fault) {
             Fail("line {}: {}", number, fault.what());

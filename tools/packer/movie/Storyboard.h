@@ -30,7 +30,7 @@ struct MovieLayer {
     float start = 0;
     float end = 0;
     Motion<float> fade{0, 0};   // Seconds of fading in, and of fading out.
-    Motion<Vec2> at;            // Centre, in movie pixels.
+    Motion<Vec2> at;            // Centre, in movie pixels; the middle when not given.
     Motion<float> width{0, 0};  // A picture's width in movie pixels; its height follows.
     float fontSize = 40;
     std::string colour = "#ffffff";
