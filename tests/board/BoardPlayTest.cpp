@@ -4,6 +4,7 @@
 #include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
 #include "board/play/LevelOutcome.h"
+#include "engine/audio/Audio.h"
 #include "tests/board/BoardFixture.h"
 
 namespace Tolva {
@@ -50,6 +51,30 @@ board
     for (const Json& row : board["main"].Items()) {
         for (const Json& cell : row.Items()) EXPECT_NE(cell.AsInt(), 0) << "every cell was refilled";
     }
+    ForgiveMissingBombs();
+}
+
+TEST_F(BoardPlayTest, ACascadeRaisesTheComboSound) {
+    Open(R"(
+moves 10
+goals red:30
+colours y g b o p
+fill none
+board
+  r y b
+  r b g
+  g g b
+  r b y
+)");
+    Audio::ClearHistory();
+    // The green line clears; the reds above it fall into a column of three.
+    Do("swap 2 1 2 2");
+    std::vector<std::string> combo;
+    for (const std::string& sound : Audio::History())
+        if (sound.starts_with("match_explode")) combo.push_back(sound);
+    ASSERT_GE(combo.size(), 2u);
+    EXPECT_EQ(combo[0], "match_explode00");
+    EXPECT_EQ(combo[1], "match_explode01") << "each line of a cascade sounds one step higher";
     ForgiveMissingBombs();
 }
 

@@ -39,9 +39,12 @@ TEST_F(BoosterBarTest, AHammerTapSpendsOneAndBreaksThePieceUnderIt) {
     Open(Level);
     Do("tap MatchManager.PropItem1");
     ASSERT_EQ(Board()->Flow.CurUserType, BoosterSlot::Hammer);
+    EXPECT_EQ(TextOf("MatchManager.PropDetail00Num"), "1") << "the panel tells what the hammer does, and the stock";
+    EXPECT_THAT(TextOf("MatchManager.PropDetail00Text"), testing::HasSubstr("Hammer"));
     Shot("booster-mask");
     Do("poke 0 3");
     EXPECT_EQ(Board()->Flow.CurUserType, BoosterSlot::None) << "the mask closes";
+    EXPECT_FALSE(IsShown("MatchManager.PropDetailRoot"));
     EXPECT_EQ(BoosterBar::Stock(BoosterGoods::Hammer), 0);
     EXPECT_EQ(Do("board")["moves"].AsInt(), 10) << "a booster is no move";
 }

@@ -18,7 +18,10 @@ protected:
     Ref<MatchManager> Board() { return Zone().levels.matchManager; }
     // From the home screen through the level-start window onto the board, past the page of a level's new piece.
     void StartLevel() {
-        Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+        Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"});
+        // The win streak introduces itself over the first level-start window it is open for.
+        if (FindOpen("ActivityContinueSuccessWindow")) Do("tap ActivityContinueSuccessWindow.PlayBtn");
+        Do({"tap EnterMatchWindow.PlayBtn", "wait 0.5"});
         ASSERT_TRUE(Board()) << "the board opens";
         const int level = Player().CurNumber;
         if (Global::GetHelpLevelID(level) && Preferences::GetInt(fmt::format("Level_{}", level), 0) == 0) {

@@ -20,7 +20,6 @@ TEST_F(GuildFlowTest, BelowLevelTwentyOneTheTabIsLockedAndAsksNothing) {
 
 TEST_F(GuildFlowTest, AtLevelTwentyOneAPlayerListsSearchesFoundsConfiguresLeavesAndJoins) {
     Home(21);
-    Global::CurGuildId = NoGuildId;
     OpenGuildTab();
     ASSERT_TRUE(IsShown("GameMainUI.GuildRow[0]"));
     const std::string listed = TextOf("GameMainUI.GuildRow[0]/TeamNameLabel");
@@ -82,6 +81,22 @@ TEST_F(GuildFlowTest, TheCreateFormRefusesABadNameOrTooLittleGold) {
     EXPECT_EQ(Player().Gold, 499);
 }
 
+TEST_F(GuildFlowTest, AFoundingAnsweredWhenTheGoldHasGoneIsNotTakenUp) {
+    Home(25);
+    Player().Gold = 600;
+    OpenGuildTab();
+    Do({"tap GameMainUI.GuildCreateGuildListBtn", "wait 0.5", "tap GameMainUI.C_InputGuildName", "type LateCrew"});
+    Game().awaitNetwork = false;
+    Do("tap GameMainUI.C_GuildCreateBtn");
+    Player().Gold = 100;  // Spent while the request was on its way.
+    Game().awaitNetwork = true;
+    Do("wait 1");
+    EXPECT_EQ(Tip(), "Not enough gold.");
+    EXPECT_EQ(Global::CurGuildId, NoGuildId);
+    EXPECT_FALSE(Global::CurGuildData);
+    EXPECT_EQ(Player().Gold, 100);
+}
+
 TEST_F(GuildFlowTest, AHeldArrowStepsEveryFifthOfASecondAndLettingGoStopsIt) {
     Home(80);
     OpenGuildTab();
@@ -133,6 +148,28 @@ TEST_F(GuildFlowTest, TheIconChooserOpenedWithAnUnknownIconChoosesTheFirst) {
     Do({"tap GuildChangeIconWindow.EnterBtn", "wait 0.5"});
     EXPECT_FALSE(FindOpen("GuildChangeIconWindow"));
     EXPECT_EQ(Tab().C_GuildTeamSprite->GetSpriteName(), "guild_anchor");
+}
+
+TEST_F(GuildFlowTest, TheNoticeEditorTakesTypingOnlyWhileItsEditButtonIsOnAndPostsAfterAsking) {
+    Home(25);
+    CreateGuild("NoticeCrew");
+    Zone().guild.OpenGuildNoticeWindow();
+    Do("wait 0.3");
+    EXPECT_EQ(TextOf("GuildNoticeWindow.NoticeTitleLabel"), "标题");
+    Do({"tap GuildNoticeWindow.EnterBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("GuildNoticeWindow"));
+
+    Zone().guild.OpenGuildEditorNoticeWindow();
+    Do({"wait 0.3", "click 10 10", "tap GuildEditorNoticeWindow.NoticeInput", "type ignored"});
+    EXPECT_EQ(FindControl("GuildEditorNoticeWindow.NoticeInput")->GetComponent<TextInput>()->GetValue(),
+              Global::CurGuildData->guildDetail);
+    FindControl("GuildEditorNoticeWindow.NoticeInput")->GetComponent<TextInput>()->SetValue("");
+    Do({"tap GuildEditorNoticeWindow.NoticeEditBtn", "tap GuildEditorNoticeWindow.NoticeInput", "type Hello all"});
+    Do({"tap GuildEditorNoticeWindow.EnterBtn", "wait 0.3"});
+    EXPECT_NE(Global::CurGuildData->guildDetail, "Hello all") << "not before the question";
+    Do({"tap BoxMessageWindow.CloseTwoBtn", "wait 1"});
+    EXPECT_EQ(Global::CurGuildData->guildDetail, "Hello all");
+    EXPECT_FALSE(FindOpen("GuildEditorNoticeWindow"));
 }
 
 }  // namespace

@@ -15,7 +15,15 @@ namespace Tolva {
 
 class GuildTest : public GameTest {
 protected:
-    void SetUp() override { options.game.dataFolder = first_.Path(); }
+    // The guild state lives as long as the program: each test starts from its first values.
+    void SetUp() override {
+        options.game.dataFolder = first_.Path();
+        Global::CurGuildId = NoGuildId;
+        Global::CurGuildJobType = 0;
+        Global::CurGuildJoinTime = DateTime::Epoch();
+        Global::CurGuildEndTiLiTime = DateTime::Epoch();
+        Global::CurGuildData.reset();
+    }
 
     // A new player at that level, with the guild's help pages already seen.
     void Home(int level) { Do({fmt::format("home {}", level), "pref GetGuild 1"}); }

@@ -19,6 +19,7 @@ TEST_F(MailTest, ClaimingAllGivesOneMergedPopupAndLeavesTheEmptyNotice) {
     ASSERT_EQ(FindOpen<MailUIWindow>()->CurDataList.size(), 3u) << "the three welcome mails, one without goods";
     EXPECT_FALSE(IsShown("MailUIWindow.NoMailObj"));
     EXPECT_FALSE(IsShown("MailUIWindow.GetAllGrayBtn"));
+    Shot("mail-window");
     EXPECT_THAT(TextOf("MailUIWindow.MailItemUI[0]/SendTimeLabel"), testing::HasSubstr("0"));
 
     Do({"tap MailUIWindow.GetAllBtn", "wait 0.3", "tap BoxMessageWindow.CloseTwoBtn", "wait 1"});

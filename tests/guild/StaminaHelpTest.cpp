@@ -55,5 +55,19 @@ TEST_F(StaminaHelpTest, AnAskStartsTheCoolDownHelpingPaysAndEveryHelpIsCollected
     CollectAsFounder(2);
 }
 
+TEST_F(StaminaHelpTest, ANewcomersGiftIsTakenOnceAndPaysItsGold) {
+    Home(25);
+    OpenGuildTab();
+    Do({"tap GameMainUI.GuildRow[0]/TeamWatchBtn", "wait 0.5", "tap GuildAddWindow.JoinBtn", "wait 1"});
+    ASSERT_TRUE(IsShown("GameMainUI.StaminaRow[0]/GiftGetBtn")) << "the leader greets every newcomer";
+    const int64_t gold = Player().Gold;
+    const int gift = std::stoi(TextOf("GameMainUI.StaminaRow[0]/GiftCountLabel"));
+    Do({"tap GameMainUI.StaminaRow[0]/GiftGetBtn", "wait 1"});
+    EXPECT_EQ(Player().Gold, gold + gift);
+    EXPECT_TRUE(FindOpen("GetGoodsWindow"));
+    EXPECT_TRUE(IsShown("GameMainUI.StaminaRow[0]/GiftTakenObj"));
+    EXPECT_FALSE(IsShown("GameMainUI.StaminaRow[0]/GiftGetBtn"));
+}
+
 }  // namespace
 }  // namespace Tolva

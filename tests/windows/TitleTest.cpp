@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "data/player/RoleData.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/MoviePlayer.h"
 #include "tests/support/GameTest.h"
 #include "windows/title/CheckYSWindow.h"
 #include "windows/title/UserLogin.h"
@@ -43,6 +44,24 @@ TEST_F(TitleTest, AFirstStartAsksForConsentThenMakesARecordAndPlaysTheMovie) {
     EXPECT_EQ(Preferences::GetInt("StartVideo"), 1);
     EXPECT_FALSE(FindOpen("GameMainUI")) << "the first level has a home of its own, without a title bar";
     EXPECT_FALSE(FindOpen("MainTitleUI"));
+}
+
+TEST_F(TitleTest, TheStartMoviePlaysOnceAtItsOwnSpeedAndItsEndStartsTheGame) {
+    Consent();
+    Do({"tap UserLogin.NextBtn", "wait 1.5"});
+    const Ref<MoviePlayer> movie = FindControl("UserLogin.video")->GetComponent<MoviePlayer>();
+    ASSERT_TRUE(movie);
+    EXPECT_TRUE(movie->IsPlaying()) << "the packaged movie opens: " << movie->GetUrl();
+    EXPECT_EQ(movie->GetUrl().filename(), "StartVedio.mp4");
+    EXPECT_NEAR(movie->GetTime(), 1.0, 0.1) << "on game time, at speed 1, from the end of the flashes";
+    Shot("title-start-movie");
+    Do("wait 5");
+    EXPECT_TRUE(movie->IsPlaying()) << "it lasts about eight seconds";
+    EXPECT_FALSE(Preferences::HasKey("StartVideo"));
+
+    Do("until NewGameMainUI");
+    EXPECT_EQ(Preferences::GetInt("StartVideo"), 1) << "the end of the movie counts as watched";
+    EXPECT_FALSE(FindOpen("UserLogin"));
 }
 
 TEST_F(TitleTest, TheConsentWindowWantsEveryBoxTicked) {

@@ -5,6 +5,7 @@
 #include "tools/packer/ServerFiles.h"
 #include "tools/packer/art/ArtStep.h"
 #include "tools/packer/levels/LevelStep.h"
+#include "tools/packer/movie/MovieStep.h"
 #include "tools/packer/sound/SoundStep.h"
 #include "tools/packer/tables/BuiltInBundles.h"
 #include "tools/packer/tables/References.h"
@@ -15,6 +16,7 @@ void RunPackSteps(PackContext& context) {
     // A step may read what the steps before it wrote.
     PackArt(context);
     PackSound(context);
+    PackMovies(context);
     PackTemplates(context);
     PackPlainTexts(context);
 

@@ -13,6 +13,7 @@
 #include "core/audio/AudioSeWavManager.h"
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/Goods.h"
 
 namespace Tolva {
 namespace {
@@ -51,6 +52,11 @@ void BoosterBar::Init(MatchManager& board, const MatchSettings& level) {
     PropBtnObj->SetActive(false);
     Swap->SetActive(false);
     for (const Ref<Node>& picture : PropObj) picture->SetActive(false);
+    PropDetailRoot->SetActive(false);
+    for (size_t i = 0; i < PropDetailTexts.size() && i < std::size(Goods); ++i) {
+        const RowPtr<GoodsDataVO> goods = Global::GetGoodsDataVO(Goods[i]);
+        if (goods) PropDetailTexts[i]->SetText(fmt::format("[d2541f]{}[-]\n{}", goods->Name, goods->Desc));
+    }
     RefreshProp();
 }
 
@@ -78,6 +84,9 @@ void BoosterBar::ShowMaskProp(int type) {
     for (size_t i = 0; i < PropObj.size(); ++i) PropObj[i]->SetActive(static_cast<int>(i) == type);
     PropObj.at(type)->SetPosition(PropItems.at(type)->GetPosition());
     PropObj.at(type)->SetLocalScale(1);
+    PropDetailRoot->SetActive(true);
+    for (size_t i = 0; i < PropDetails.size(); ++i) PropDetails[i]->SetActive(static_cast<int>(i) == type);
+    PropDetailNums.at(type)->SetText(PropCounts.at(type)->GetText());
     Swap->SetActive(false);
     board_->Hints().isNotShowAI = true;
     flow.CurUserType = type;
@@ -87,6 +96,7 @@ void BoosterBar::HidMaskProp() {
     if (board_->Flow.isSwap) return;
     for (const Ref<Node>& picture : PropObj) picture->SetActive(false);
     Mask->SetActive(false);
+    PropDetailRoot->SetActive(false);
     PropBtnObj->SetActive(false);
     Swap->SetActive(false);
     board_->Flow.CurUserType = BoosterSlot::None;

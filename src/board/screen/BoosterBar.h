@@ -46,6 +46,10 @@ private:
     Controls<Node> PropLocks{this, "PropLocks"};
     Controls<Node> PropLucks{this, "PropLucks"};
     Controls<Node> PropObj{this, "PropObj"};
+    Control<Node> PropDetailRoot{this, "PropDetailRoot"};
+    Controls<Node> PropDetails{this, "PropDetails"};
+    Controls<Label> PropDetailTexts{this, "PropDetailTexts"};
+    Controls<Label> PropDetailNums{this, "PropDetailNums"};
     Control<Node> Mask{this, "Mask"};
     Control<Button> MaskBtn{this, "MaskBtn"};
     Control<Button> MaskPropBoard{this, "MaskPropBoard"};

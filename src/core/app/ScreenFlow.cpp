@@ -83,7 +83,7 @@ void OnTitleEvent(const DPSelectedItemEventArgs& args) {
         OpenSuperBoxMessageWindow(ContactTitle, ContactBody, BoxLayout::CancelAndOk, ContactClose,
                                   CloseSuperBoxMessageWindow, ContactOk, CloseSuperBoxMessageWindow);
         break;
-    case TitleEvent::Transfer: break;
+    case TitleEvent::Transfer: OpenloginInheritanceWindow(); break;
     case TitleEvent::ContactPage: OpenNoticeDetailWindow(WebPageAddress("contact")); break;
     }
 }

@@ -53,7 +53,8 @@ struct DailyMissionData {
     int MissionTarID = 0;  // A MissionKind.
     int MissionTarget = 0;
     std::string Name, Desc, RewardPar;
-    int JumpUI = 0;  // Where it can be done: 1 a level, 2 the shop, 3 the guild.
+    static constexpr int JumpToLevel = 1, JumpToShop = 2, JumpToGuild = 3;
+    int JumpUI = 0;  // Where it can be done.
 
     void Read(const RowReader& column);
     static DataTable<DailyMissionData> GetData(std::string_view jsonStr);

@@ -6,6 +6,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
@@ -32,6 +35,7 @@ struct MoviePlayer::Decoder {
     bool hasNext = false;
     double frameSpan = 0;  // Seconds that each frame stays.
     double endTime = 0;    // When the last frame read so far has had its time.
+    std::vector<uint8_t> scratch;
 
     ~Decoder() {
         sws_freeContext(scaler);
@@ -98,10 +102,19 @@ struct MoviePlayer::Decoder {
         scaler = sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                       size.x, size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return;
-        Bitmap pixels(size);
-        uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(pixels.pixels.data())};
-        const int strides[1] = {size.x * 4};
+        // The scaler's vector code writes whole blocks, past the end of a row whose width is not a multiple of
+        // them: it gets rows padded and aligned, and the picture is copied out of them.
+        const int stride = (size.x * 4 + 63) / 64 * 64;
+        scratch.resize(static_cast<size_t>(stride) * (size.y + 1) + 64);
+        uint8_t* aligned = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(scratch.data()) + 63) / 64 * 64);
+        uint8_t* planes[1] = {aligned};
+        const int strides[1] = {stride};
         sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        Bitmap pixels(size);
+        for (int y = 0; y < size.y; ++y) {
+            std::memcpy(pixels.pixels.data() + static_cast<size_t>(y) * size.x,
+                        aligned + static_cast<size_t>(y) * stride, static_cast<size_t>(size.x) * 4);
+        }
         page->SetPixels(std::move(pixels));
     }
 };

@@ -281,6 +281,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
     case CommandId::ChangeGuildNotice: {
         const auto answer = read((ChangeGuildNoticeResponse*)nullptr);
         if (Global::CurGuildData) Global::CurGuildData->guildDetail = answer.guildNoticeStr;
+        zone.guild.CloseGuildEditorNoticeWindow();
         break;
     }
     case CommandId::StaminaMessages: {

@@ -19,6 +19,7 @@
 #include "windows/guild/GuildAddWindow.h"
 #include "windows/guild/GuildChangeIconWindow.h"
 #include "windows/guild/GuildDetailWindow.h"
+#include "windows/guild/GuildNoticeWindows.h"
 #include "windows/guild/GuildSetWindow.h"
 #include "windows/guild/GuildState.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int GuildOpenLevel = 21;  // Below it the guild tab shows its lock.
 constexpr int NeedsGuildText = 2000;
+constexpr int NoticeText = 1031, NoticeCancelLabel = 1032;
 constexpr int LeaveTitle = 182, LeaveText = 1029, StayLabel = 131, LeaveLabel = 116;
 
 }  // namespace
@@ -209,6 +211,41 @@ void GuildRouter::OpenGuildChangeIconWindow() {
             guildChangeIconWindow.Close();
         },
         [icon](GuildChangeIconWindow& window) { window.InitWindow(icon); });
+}
+
+void GuildRouter::OpenGuildNoticeWindow() {
+    if (!Global::CurGuildData) return;
+    guildNoticeWindow.Open(
+        [this](const DPSelectedItemEventArgs& args) {
+            guildNoticeWindow.Close();
+            if (args.As<GuildNoticeEvent>() == GuildNoticeEvent::Edit) OpenGuildEditorNoticeWindow();
+        },
+        [](GuildNoticeWindow& window) { window.InitGuildData(*Global::CurGuildData); });
+}
+
+void GuildRouter::OpenGuildEditorNoticeWindow() {
+    if (!Global::CurGuildData) return;
+    guildEditorNoticeWindow.Open(
+        [this](const DPSelectedItemEventArgs& args) {
+            if (args.As<GuildEditorNoticeEvent>() == GuildEditorNoticeEvent::Close)
+                return CloseGuildEditorNoticeWindow();
+            const int guildId = args.IDType;
+            const std::string notice = args.Text;
+            Zone().prompts.OpenBoxMessageWindow({.title = NoText,
+                                                 .des = NoticeText,
+                                                 .type = BoxLayout::CancelAndOk,
+                                                 .closeLabel = NoticeCancelLabel,
+                                                 .okLabel = NoText,
+                                                 .okAction = WhileAlive([this, guildId, notice] {
+                                                     Zone().prompts.CloseBoxMessageWindow();
+                                                     Zone().commands.NetChangeGuildNotice(guildId, notice);
+                                                 })});
+        },
+        [](GuildEditorNoticeWindow& window) { window.InitGuildData(*Global::CurGuildData); });
+}
+
+void GuildRouter::CloseGuildEditorNoticeWindow() {
+    guildEditorNoticeWindow.Close();
 }
 
 void GuildRouter::OpenTuanDuiWindow(const TuanDuiActData& data) {

@@ -8,6 +8,8 @@ namespace Tolva {
 class GuildAddWindow;
 class GuildChangeIconWindow;
 class GuildDetailWindow;
+class GuildEditorNoticeWindow;
+class GuildNoticeWindow;
 class GuildSetWindow;
 class TuanDuiWindow;
 struct GuildData;
@@ -27,6 +29,10 @@ public:
     void OpenGuildSetWindow();
     void CloseGuildSetWindow();
     void OpenGuildChangeIconWindow();
+    // Nothing in the game opens the notice, the only way to its editor.
+    void OpenGuildNoticeWindow();
+    void OpenGuildEditorNoticeWindow();
+    void CloseGuildEditorNoticeWindow();
     void OpenTuanDuiWindow(const TuanDuiActData& data);
     void CloseTuanDuiWindow();
 
@@ -36,6 +42,8 @@ public:
     WindowSlot<GuildDetailWindow> guildDetailWindow{*this};
     WindowSlot<GuildSetWindow> guildSetWindow{*this};
     WindowSlot<GuildChangeIconWindow> guildChangeIconWindow{*this};
+    WindowSlot<GuildNoticeWindow> guildNoticeWindow{*this};
+    WindowSlot<GuildEditorNoticeWindow> guildEditorNoticeWindow{*this};
     WindowSlot<TuanDuiWindow> tuanduiwindow{*this, SceneUtils::WindowStack::Record};
 
 private:

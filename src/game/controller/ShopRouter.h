@@ -5,6 +5,8 @@
 
 namespace Tolva {
 
+class ShopUIWindow;
+
 class ShopRouter final : public Router {
 public:
     using Router::Router;
@@ -13,6 +15,11 @@ public:
     void OpenShopUIWindow(bool GetAll);
     void CloseShopUIWindow();
     bool IsShopOpen() const;
+
+    void RefreshWindows() override;
+
+    // The catalogue raises nothing of its own: its bar closes it.
+    WindowSlot<ShopUIWindow> shopUIWindow{*this};
 };
 
 }  // namespace Tolva

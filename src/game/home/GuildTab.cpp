@@ -320,9 +320,8 @@ void GuildTab::HideGuild() {
 }
 
 void GuildTab::ShowGuild() {
+    // The list as it was before the guild's page hid it.
     ShowFrame(true, false, false);
-    for (const Ref<TeamMiniPrefab>& row : listTeamMiniPrefab) row->SetActive(false);
-    Raise(HomeEvent::ListGuilds);
     Raise(HomeEvent::GuildShown);
 }
 

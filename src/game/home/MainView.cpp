@@ -101,6 +101,10 @@ void MainView::Enter() {
     }
 }
 
+void MainView::RefreshExpeditionMark() {
+    YuanzhengRedObj->SetActive(ExpeditionNeedsLook());
+}
+
 bool MainView::ExpeditionNeedsLook() const {
     const YZData expedition = Player().GetYZData();
     if (expedition.MapID != 0 && Global::GetCurUTCTime() > expedition.EndTime) return true;
@@ -249,6 +253,8 @@ Routine MainView::StartActivityCollectSlider() {
     ActivityMnager& events = *ActivityMnager::Current();
     const ActivityCollectData& collect = *events.activityCollectData;
     const auto mission = events.collectMissionData;
+    // A second start after the chain finished finds no mission: nothing is left to fill.
+    if (!mission) co_return;
     const int c = collect.CollectTargetCount, n = collect.NewCollectTargetCount, t = mission->TargetNumber;
     const float from = static_cast<float>(c) / static_cast<float>(t);
     const float to = std::min(1.0f, static_cast<float>(c + n) / static_cast<float>(t));

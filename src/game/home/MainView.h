@@ -12,6 +12,8 @@ class UIMoveItem;
 
 class MainView final : public HomePage {
 public:
+    // Lights the expedition button when an expedition is over or a photo is new.
+    void RefreshExpeditionMark();
     // Shows the view; what the frame does around it is the frame's.
     void Enter();
     // Text 410 with the level, then HomeEvent::PlayerStateChanged.

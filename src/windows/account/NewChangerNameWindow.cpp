@@ -37,8 +37,12 @@ void NewChangerNameWindow::InitializeComponent() {
 }
 
 std::string NewChangerNameWindow::FilterName(std::string_view text) {
+    return StripUnshowable(Utf16Cut(text, NameUnits));
+}
+
+std::string NewChangerNameWindow::StripUnshowable(std::string_view text) {
     std::u32string kept;
-    for (const char32_t c : DecodeUtf8(Utf16Cut(text, NameUnits))) {
+    for (const char32_t c : DecodeUtf8(text)) {
         if (!Unshowable(c)) kept += c;
     }
     return EncodeUtf8(kept);

@@ -26,6 +26,8 @@ public:
 
     // What the input holds: at most ten UTF-16 units, without spaces or characters that a name cannot show.
     static std::string FilterName(std::string_view text);
+    // The same without the cut, for the signature.
+    static std::string StripUnshowable(std::string_view text);
     // Not empty, and free of forbidden words.
     static bool CheckPlayerName(std::string_view name);
 

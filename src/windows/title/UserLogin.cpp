@@ -7,6 +7,7 @@
 #include "core/audio/Music.h"
 #include "core/time/GameClock.h"
 #include "core/ui/Pictures.h"
+#include "core/util/PathUtils.h"
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/Cards.h"
@@ -27,6 +28,8 @@ namespace {
 enum class TitleEvent { Consent = 0, Contact = 1, Transfer = 2, Notice = 3 };
 
 constexpr std::string_view AgreeGameRule = "AgreeGameRule";
+// The packer renders it from content/movie into each edition's loose files.
+constexpr std::string_view StartMovieFile = "StartVedio.mp4";
 constexpr float FlashSeconds = 0.12f;
 
 int Parameter(std::string_view name) {
@@ -63,7 +66,7 @@ void UserLogin::InitializeComponent() {
     }));
     NoticeBtn->SetOnClick(WhileAlive([this] { RaiseUnlessPlaying(static_cast<int>(TitleEvent::Notice)); }));
     LogoTex->SetActive(true);
-    video->SetActive(false);
+    Movie->SetActive(false);
     InitData();
     CheckVersion();
 }
@@ -180,21 +183,21 @@ void UserLogin::InitNewRoleData(const logResData& data) {
 }
 
 void UserLogin::PlayStartMovie() {
-    video->SetActive(true);
+    Movie->SetActive(true);
+    video->SetUrl(PathUtils::SteamingAssetsPath(StartMovieFile));
+    // A file that cannot be played ends at once, so a broken movie never holds a new player back.
+    video->loopPointReached = WhileAlive([this] { OnMovieEnd(); });
     Global::StopBgm();
+    video->SetPlaybackSpeed(1);
+    video->SetLooping(false);
     isVideo = true;
-    // The movie is an animation of the template; its last event ends it.
-    if (const Ref<Animator> movie = video->GetComponent<Animator>()) {
-        movie->Play("Play");
-        After(movie->GetClipLength("Play"), [this] { OnMovieEnd(); });
-    } else {
-        OnMovieEnd();
-    }
+    video->Play();
 }
 
 void UserLogin::OnMovieEnd() {
     if (!isVideo) return;
     isVideo = false;
+    video->Stop();
     Preferences::SetInt("StartVideo", 1);
     Super::LoadMap();
 }

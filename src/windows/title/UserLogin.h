@@ -6,9 +6,11 @@
 
 #include "core/Edition.h"
 #include "core/ui/UserControl.h"
+#include "engine/widgets/MoviePlayer.h"
 
 namespace Tolva {
 
+struct CloudRead;
 struct HttpResult;
 struct RoleData;
 
@@ -28,6 +30,11 @@ public:
     static std::string VersionText(GameMode mode, std::string_view version);
     static std::string IdText(AppLanguages edition, std::string_view userId);
 
+    // Account transfer: the local record is replaced by the old account's cloud copy, or else by a new record, once the
+    // cloud read has answered. A failed read changes nothing and offers to read again.
+    void SetLocalAccountId(const std::string& oldAccount, const std::string& newAccount, int newUserid,
+                           const std::string& url);
+
     void AllButtonShow();
     void ProcessBak() {}
 
@@ -41,6 +48,7 @@ private:
     void PlayStartMovie();
     void OnMovieEnd();
     void RaiseUnlessPlaying(int id);
+    void OnCloudRead(const CloudRead& read, const std::string& oldAccount, const logResData& data);
 
     Control<Button> NextBtn{this, "NextBtn"};
     Control<Button> contactBtn{this, "contactBtn"};
@@ -52,7 +60,9 @@ private:
     Control<Node> LogoTex{this, "LogoTex"};
     Control<Node> Obj{this, "Obj"};
     Control<Sprite> startlogo{this, "startlogo"};
-    Control<Node> video{this, "Movie"};
+    // The movie object: a black backdrop, the player and the skip button.
+    Control<Node> Movie{this, "Movie"};
+    Control<MoviePlayer> video{this, "video"};
     Control<Button> SkipVideoBtn{this, "SkipVideoBtn"};
 
     bool TapStartBool = false;

@@ -1,0 +1,127 @@
+#include "features/collect/ActivityCollectWindow.h"
+
+#include <algorithm>
+
+#include "core/text/Languages.h"
+#include "core/time/GameClock.h"
+#include "core/time/TimeTexts.h"
+#include "core/ui/Pictures.h"
+#include "core/ui/Rows.h"
+#include "core/widgets/CommonItem.h"
+#include "data/events/ActivitySystemData.h"
+#include "data/events/EventTables.h"
+#include "data/levels/GMatchItemData.h"
+#include "data/tables/Goods.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/events/ActivityMnager.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int FullTitle = 6320, FullClose = 6321, CompactTitle = 6345, CompactText = 6346, CompactClose = 6347,
+              CompactPlay = 6348;
+constexpr std::string_view DoneBg = "round-orange", OpenBg = "round-blue";
+constexpr std::string_view LiftedPiece = "BmobPlane";
+constexpr float RowPitch = 240, ViewRows = 3;
+
+struct Reward {
+    RowPtr<GoodsDataVO> goods;
+    std::string count;
+};
+
+Reward ReadReward(std::string_view text) {
+    const auto parts = Split(text, ',');
+    if (parts.size() < 2) return {};
+    return {Global::GetGoodsDataVO(TryParseInt(parts[0]).value_or(-1)), parts[1]};
+}
+
+}  // namespace
+
+TOLVA_COMPONENT(ActivityCollectWindow);
+TOLVA_COMPONENT(ActivityCollectWindow1);
+
+bool ActivityCollectBase::InitActivity() {
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    if (!events || !events->GetActivityCollectState()) return false;
+    const ActivityCollectData& collect = *events->activityCollectData;
+    const auto mission = Global::GetActivityCollectMissionData(collect.CurMissionID);
+    // The chain may have finished since the window was offered.
+    if (!mission || collect.CurTarget == ActivityCollectData::Finished) return false;
+    ShowTimeLeft();
+    if (const auto piece = Global::GetGMatchItemData(mission->Target)) collectSprite->SetSpriteName(piece->Icon);
+    collectSprite->SetLocalPosition({0, LiftsPlane() && collectSprite->GetSpriteName() == LiftedPiece ? 16.f : 0.f});
+    const Reward reward = ReadReward(mission->Reward);
+    if (reward.goods) Global::SetAtlas(rewardSprite, reward.goods->PreviewAtlas, reward.goods->Icon);
+    rewardCountLabel->SetText("X" + reward.count);
+    const int target = std::max(mission->TargetNumber, 1);
+    countslider->SetValue(static_cast<float>(collect.CollectTargetCount) / static_cast<float>(target));
+    SliderLabel->SetText(std::to_string(collect.CollectTargetCount) + "/" + std::to_string(mission->TargetNumber));
+    ShowChain(collect.CurMissionID);
+    return true;
+}
+
+void ActivityCollectBase::ShowTimeLeft() {
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    const auto schedule = Global::GetActivitySystemDataDict(ActivityId::Collect);
+    if (!events || !events->activityCollectData || !schedule) return;
+    const DateTime end = events->activityCollectData->StartTime.AddDays(schedule->LoopOpenTime);
+    timeLabel->SetText(Global::GetTimeStr(std::max(end - Global::GetCurUTCTime(), TimeSpan{})));
+}
+
+void ActivityCollectBase::Update() {
+    if ((_time += Time::Delta()) <= 1.f) return;
+    _time = 0;
+    ShowTimeLeft();
+}
+
+float ActivityCollectWindow::ChainOffset(int open) {
+    return open > ViewRows ? static_cast<float>(open) * RowPitch - ViewRows * RowPitch : 0.f;
+}
+
+void ActivityCollectWindow::InitializeComponent() {
+    RaiseOnClick(CloseBtn, ActivityCollectEvent::Close);
+    RaiseOnClick(HelpBtn, ActivityCollectEvent::Next);
+    Global::GetLanguagesStr(TitleLabel, FullTitle);
+    Global::GetLanguagesStr(CloseBtnLabel, FullClose);
+}
+
+void ActivityCollectWindow::ShowChain(int current) {
+    auto missions = Global::GetActivityCollectMissionLists();
+    std::ranges::reverse(missions);
+    ShowRows(commLists, missions.size());
+    int open = 0;
+    for (size_t i = 0; i < missions.size(); ++i) {
+        CommonItem& row = *commLists[i];
+        const auto& mission = *missions[i];
+        row.IconSprite2->SetActive(i != 0);
+        row.NumberLabel->SetNumber(mission.ID);
+        const bool done = mission.ID < current;
+        row.IconSprite1->SetSpriteName(done ? DoneBg : OpenBg);
+        row.SelectObj->SetActive(done);
+        row.SelectObj1->SetActive(!done);
+        row.IconSprite->SetActive(!done);
+        row.LuckObj->SetActive(!done);
+        row.CountLabel->SetActive(!done);
+        row.ID = done ? -1 : mission.ID;
+        if (done) continue;
+        ++open;
+        const Reward reward = ReadReward(mission.Reward);
+        if (reward.goods) Global::SetAtlas(row.IconSprite, reward.goods->PreviewAtlas, reward.goods->Icon);
+        row.CountLabel->SetText(reward.count);
+    }
+    ComGrid->Reposition();
+    ComScrollView->SpringTo({0, ChainOffset(open)});
+}
+
+void ActivityCollectWindow1::InitializeComponent() {
+    RaiseOnClick(CloseBtn, ActivityCollectEvent::Close);
+    RaiseOnClick(PlayBtn, ActivityCollectEvent::Next);
+    Global::GetLanguagesStr(TitleLabel, CompactTitle);
+    Global::GetLanguagesStr(textLabel, CompactText);
+    Global::GetLanguagesStr(CloseBtnLabel, CompactClose);
+    Global::GetLanguagesStr(PlayBtnLabel, CompactPlay);
+}
+
+}  // namespace Tolva

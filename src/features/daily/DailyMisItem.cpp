@@ -1,0 +1,46 @@
+#include "features/daily/DailyMisItem.h"
+
+#include "core/text/Languages.h"
+#include "core/ui/Pictures.h"
+#include "data/events/EventTables.h"
+#include "data/tables/Goods.h"
+#include "engine/base/Strings.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int JumpText = 6271, ClaimText = 6272, DoneText = 6273;
+
+}  // namespace
+
+TOLVA_COMPONENT(DailyMisItem);
+
+void DailyMisItem::InitializeComponent() {
+    GetBtn->SetOnClick(WhileAlive([this] { Raise(DailyMisItemEvent::Claim, {.IDType = ID}); }));
+    JumpBtn->SetOnClick(WhileAlive([this] { Raise(DailyMisItemEvent::Jump, {.IDType = ID}); }));
+    Global::GetLanguagesStr(GetBtnLabel, ClaimText);
+    Global::GetLanguagesStr(JumpBtnLabel, JumpText);
+    Global::GetLanguagesStr(LuckBtnLabel, DoneText);
+}
+
+void DailyMisItem::InitData(const DailyMissionData& mission, int count, bool claimed) {
+    ID = mission.ID;
+    NameLabel->SetText(mission.Name);
+    ProgressSliderLabel->SetText("[" + std::to_string(count) + "/" + std::to_string(mission.MissionTarget) + "]");
+    const auto parts = Split(mission.RewardPar, ',');
+    if (const auto goods = parts.empty() ? nullptr : Global::GetGoodsDataVO(TryParseInt(parts[0]).value_or(-1))) {
+        Global::SetAtlas(GoodIcon, goods->PreviewAtlas, goods->Icon);
+        const bool timed = goods->Type == GoodsType::Buff;
+        GoodLabel->SetActive(!timed);
+        if (!timed && parts.size() > 1) GoodLabel->SetText(std::string(parts[1]));
+    }
+    const bool done = count >= mission.MissionTarget;
+    LuckBtn->SetActive(claimed);
+    GetBtn->SetActive(!claimed && done);
+    JumpBtn->SetActive(!claimed && !done);
+    if (claimed) return MissionProgressSlider->SetValue(1);
+    const float target = static_cast<float>(std::max(mission.MissionTarget, 1));
+    MissionProgressSlider->SetValue(count == 0 ? 0.f : static_cast<float>(count) / target);
+}
+
+}  // namespace Tolva

@@ -1,0 +1,38 @@
+#include "features/expedition/PictItem.h"
+
+#include <fmt/format.h>
+
+#include "core/ui/Pictures.h"
+#include "data/tables/ExpeditionTables.h"
+#include "engine/base/Strings.h"
+#include "engine/storage/Preferences.h"
+
+namespace Tolva {
+
+TOLVA_COMPONENT(PictCell);
+TOLVA_COMPONENT(PictItem);
+
+bool HasNewPhoto(std::string_view photoList) {
+    for (const auto& id : Split(photoList, ',')) {
+        if (Preferences::GetInt(fmt::format("Photo_{}", id)) == 1) return true;
+    }
+    return false;
+}
+
+void PictCell::InitializeComponent() {
+    CellBtn->SetOnClick(WhileAlive([this] { Raise(PictItemEvent::Chosen, {.IDType = ID}); }));
+}
+
+void PictCell::InitData(const PictData& group) {
+    ID = group.ID;
+    Global::GetTexture2D1(IconTexture, group.Icon, "Texture/Yuanzheng/PictTitle/");
+    SelectObj->SetActive(HasNewPhoto(group.PictList));
+    NumberLabel->SetText(group.Name);
+    SetActive(true);
+}
+
+void PictItem::ResetItem() {
+    for (const auto& cell : ListsItem) cell->SetActive(false);
+}
+
+}  // namespace Tolva

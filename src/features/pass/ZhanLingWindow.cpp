@@ -1,0 +1,141 @@
+#include "features/pass/ZhanLingWindow.h"
+
+#include <algorithm>
+
+#include "core/Global.h"
+#include "core/time/Dates.h"
+#include "core/time/GameClock.h"
+#include "core/time/TimeTexts.h"
+#include "core/ui/Pictures.h"
+#include "core/ui/Rows.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "features/events/ActivityMnager.h"
+#include "features/pass/ZhanLingItem.h"
+
+namespace Tolva {
+namespace {
+
+constexpr std::string_view PictureFolder = "Language/Texture/";
+constexpr float FillStep = 0.01f;  // Seconds for each point of the level bar.
+constexpr float RowStep = 0.2f;    // Seconds between two rows coming in.
+
+ActivityMnager& Events() {
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    Require(events, "the battle pass needs the event manager");
+    return *events;
+}
+
+}  // namespace
+
+TOLVA_COMPONENT(ZhanLingWindow);
+
+void ZhanLingWindow::InitializeComponent() {
+    RaiseOnClick(CloseBtn, ZhanLingEvent::Close);
+    RaiseOnClick(HelpBtn, ZhanLingEvent::Help);
+    ActivityMnager& events = Events();
+    events.GetZhanLingState();
+    for (int i = 0; i < MaxLevelUps && events.RefreshZhanLingLevel(); ++i) {
+    }
+    Global::GetTexture2D1(zhanlingNameTexture, "gold-bg-z", PictureFolder);
+    Global::GetTexture2D1(freeTexture, "blue-title-z", PictureFolder);
+    Global::GetTexture2D1(vipTexture, "yellow-title-z", PictureFolder);
+    ShowCountdown();
+    RefreshWindow();
+    if (!events.zhanLingData) return;
+    const ZhanLingData& pass = *events.zhanLingData;
+    if (const auto row = events.BattlePassData.Find(pass.LastLevel)) {
+        if (row->Level == BattlePassData::LastLevel) {
+            ShowBar(pass.Level, pass.Progress, 0);
+            levelProgressSlider->SetValue(1);
+        } else {
+            ShowBar(pass.LastLevel + 1, 0, row->Level);
+        }
+    }
+    StartCoroutine(FillLevels());
+    StartCoroutine(ShowRowsOneByOne());
+}
+
+void ZhanLingWindow::RefreshWindow() {
+    ActivityMnager& events = Events();
+    if (!events.zhanLingData) return;
+    const ZhanLingData& pass = *events.zhanLingData;
+    ShowRows(lists, pass.lists.size());
+    for (size_t i = 0; i < pass.lists.size(); ++i) {
+        ZhanLingItem& row = *lists[i];
+        const ZhanLingItemData& item = pass.lists[i];
+        row.LevelLabel->SetNumber(item.ID);
+        row.ReportTo(*this, [this](const DPSelectedItemEventArgs& args) { OnRow(args); });
+        const auto level = events.BattlePassData.Find(item.ID);
+        if (!level) return Log::Error("未知数据");
+        row.InitData(item, *level, pass.Level);
+    }
+    ZhanLingGrid->Reposition();
+}
+
+void ZhanLingWindow::OnRow(const DPSelectedItemEventArgs& args) {
+    const auto item = std::any_cast<ZhanLingItemData>(args.obj);
+    const bool first = args.As<ZhanLingItemEvent>() == ZhanLingItemEvent::First;
+    const int state = first ? item.comtype : item.viptype;
+    // A reward not yet reached or already claimed only explains itself.
+    if (state != PassReward::Claimable) return;
+    ActivityMnager& events = Events();
+    if (!events.ToGetZhanLingItem(item.ID, first ? PassTrack::First : PassTrack::Second)) return;
+    const auto level = events.BattlePassData.Find(item.ID);
+    if (!level) return Log::Error("未知数据");
+    Raise(ZhanLingEvent::Claimed, {.Text = first ? level->SimpleReward : level->VipReward});
+    RefreshWindow();
+}
+
+void ZhanLingWindow::ShowBar(int level, int progress, int needed) {
+    levelLabel->SetNumber(level);
+    levelProgressSlider->SetValue(needed > 0 ? static_cast<float>(progress) / static_cast<float>(needed) : 0.f);
+    levelProgressLabel->SetText(std::to_string(progress) + "/" + std::to_string(needed));
+}
+
+Routine ZhanLingWindow::FillLevels() {
+    ActivityMnager& events = Events();
+    const int from = events.TakeLastZhanLingLevel();
+    const ZhanLingData& pass = *events.zhanLingData;
+    for (int i = from; i < pass.Level; ++i) {
+        const auto row = events.BattlePassData.Find(i);
+        if (!row) continue;
+        for (int p = 0; p <= row->Level; ++p) {
+            ShowBar(i + 1, p, row->Level);
+            co_await Wait::Seconds(FillStep);
+        }
+    }
+    if (const auto row = events.BattlePassData.Find(pass.Level)) {
+        if (row->Level != BattlePassData::LastLevel) {
+            for (int p = 0; p <= pass.Progress; ++p) {
+                ShowBar(pass.Level + 1, p, row->Level);
+                co_await Wait::Seconds(FillStep);
+            }
+        } else {
+            ShowBar(pass.Level, pass.Progress, 0);
+            levelProgressSlider->SetValue(1);
+        }
+    }
+    co_await Wait::NextFrame();
+}
+
+Routine ZhanLingWindow::ShowRowsOneByOne() {
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i]) lists[i]->PlayCreate();
+        co_await Wait::Seconds(RowStep);
+    }
+}
+
+void ZhanLingWindow::ShowCountdown() {
+    const TimeSpan left = Global::GetNextMonthFirstData() - Global::GetCurUTCTime();
+    TimeLabel->SetText(Global::GetTimeStr(std::max(left, TimeSpan{})));
+}
+
+void ZhanLingWindow::Update() {
+    _time += Time::Delta();
+    if (_time < 1.f) return;
+    _time -= 1.f;
+    ShowCountdown();
+}
+
+}  // namespace Tolva

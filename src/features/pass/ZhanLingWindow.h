@@ -1,0 +1,49 @@
+// The battle pass: a row for each level with the rewards of both tracks, a bar that fills through the levels gained
+// since the window was last open, and the time left until the pass starts again next month.
+#pragma once
+
+#include "core/ui/UserControl.h"
+#include "engine/scene/Routine.h"
+
+namespace Tolva {
+
+class ZhanLingItem;
+
+enum class ZhanLingEvent {
+    Close = 0,
+    Claimed = 2,  // Text: the reward text of the claimed track.
+    Help = 3,
+};
+
+class ZhanLingWindow final : public UserControl {
+public:
+    // Rebuilds the rows from the pass record.
+    void RefreshWindow();
+
+    // At most this many level-ups are applied at one opening.
+    static constexpr int MaxLevelUps = 100;
+
+private:
+    void InitializeComponent() override;
+    void Update() override;
+    void OnRow(const DPSelectedItemEventArgs& args);
+    void ShowBar(int level, int progress, int needed);
+    void ShowCountdown();
+    Routine FillLevels();
+    Routine ShowRowsOneByOne();
+
+    Control<Button> CloseBtn{this, "CloseBtn"};
+    Control<Button> HelpBtn{this, "HelpBtn"};
+    Control<Label> TimeLabel{this, "TimeLabel"};
+    Control<ProgressBar> levelProgressSlider{this, "levelProgressSlider"};
+    Control<Label> levelProgressLabel{this, "levelProgressLabel"};
+    Control<Label> levelLabel{this, "levelLabel"};
+    Control<Grid> ZhanLingGrid{this, "ZhanLingGrid"};
+    Controls<ZhanLingItem> lists{this, "lists"};
+    Control<Picture> zhanlingNameTexture{this, "zhanlingNameTexture"};
+    Control<Picture> freeTexture{this, "freeTexture"};
+    Control<Picture> vipTexture{this, "vipTexture"};
+    float _time = 0;  // Seconds since the countdown was last shown.
+};
+
+}  // namespace Tolva

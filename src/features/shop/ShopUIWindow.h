@@ -1,0 +1,41 @@
+// The shop catalogue: the entries of the shop tab that are on show now, gift packs before gold packs, each group in
+// sort order. It shows what is offered and sells nothing itself.
+#pragma once
+
+#include <vector>
+
+#include "core/ui/UserControl.h"
+#include "data/tables/Shop.h"
+
+namespace Tolva {
+
+class ShopItemPrefab;
+class Table;
+
+class ShopUIWindow final : public UserControl {
+public:
+    static constexpr int CatalogueTab = 11;
+
+    // `GetAll`: the form that opens over a level.
+    void InitWindow(bool GetAll);
+    // Rereads the rows and rebuilds every entry.
+    void RefreshPanel();
+
+    Control<Node> Upper{this, "Upper"};
+    std::vector<ShopDataVO> ShopLists;
+    std::vector<Ref<ShopItemPrefab>> ShopItemList;
+
+private:
+    void InitializeComponent() override;
+    void SlideIn();
+
+    Control<Node> MaskGetGoods{this, "MaskGetGoods"};
+    Control<Node> panel{this, "panel"};
+    Control<Node> scorllViewObj{this, "scorllViewObj"};
+    Control<Table> ui_ScrollViewTable{this, "ui_ScrollViewTable"};
+    Control<Node> MaskObj{this, "MaskObj"};
+    bool ui_ScrollViewTableShopRefresh = true;  // Until the first build: only it slides in.
+    bool isPreview = true;
+};
+
+}  // namespace Tolva

@@ -1,0 +1,37 @@
+// The "+n" over the move counter: shows the number, plays, and at its clip's end runs its action and hides.
+#include "board/screen/AddStepAni.h"
+#include "tests/board/BoardFixture.h"
+#include "tools/driver/SceneQueries.h"
+
+namespace Tolva {
+namespace {
+
+class AddStepAniTest : public BoardFixture {};
+
+TEST_F(AddStepAniTest, ShowsTheMovesAddedThenRunsItsActionAndHides) {
+    Open(R"(
+moves 10
+goals red:30
+colours y g b
+fill none
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+)");
+    const Ref<AddStepAni> widget = FindControl("MatchManager.AddStepObj")->GetComponent<AddStepAni>();
+    int actions = 0;
+    widget->action = [&] { ++actions; };
+    widget->SetStep(5);
+    EXPECT_EQ(TextOf("MatchManager.AddStepObj/StepLabel"), "+5");
+    EXPECT_TRUE(IsShown("MatchManager.AddStepObj"));
+    Do("wait 0.5");
+    EXPECT_EQ(actions, 0);
+    Do("wait 0.7");
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(IsShown("MatchManager.AddStepObj"));
+}
+
+}  // namespace
+}  // namespace Tolva

@@ -1,0 +1,95 @@
+// The battle pass window: points become levels when it opens, both tracks pay once, and a new month starts it anew.
+#include "core/time/Dates.h"
+#include "core/time/GameClock.h"
+#include "features/events/ActivityMnager.h"
+#include "features/pass/ZhanLingWindow.h"
+#include "game/controller/EventRouter.h"
+#include "tests/game/RoadTest.h"
+
+namespace Tolva {
+namespace {
+
+class PassWindowTest : public RoadTest {
+protected:
+    ActivityMnager& Events() { return *ActivityMnager::Current(); }
+    ZhanLingData& Pass() { return *Events().zhanLingData; }
+    // The help page comes with the first opening only.
+    void OpenPass() {
+        Do({"tap GameMainUI.ZhanLingBtn", "wait 0.5"});
+        if (FindOpen("HelpUIWindow")) Do({"tap HelpUIWindow.RightBtn", "tap HelpUIWindow.NextBtn", "wait 0.3"});
+        ASSERT_TRUE(FindOpen<ZhanLingWindow>());
+    }
+    void ClosePass() { Do({"tap ZhanLingWindow.CloseBtn", "wait 0.3"}); }
+    void TakeGoods() {
+        Do("wait 1");
+        if (FindOpen("GetGoodsWindow")) Do({"tap GetGoodsWindow.CloseBtn", "wait 0.5"});
+    }
+};
+
+TEST_F(PassWindowTest, PointsBecomeLevelsAtOpeningAndTheBarFillsThroughTheLevelsGained) {
+    Home(9);
+    ASSERT_TRUE(Events().GetZhanLingState());
+    Pass().Level = 1;
+    Pass().LastLevel = 1;
+    // Levels 1 to 5 need one point each.
+    Pass().Progress = 4;
+    OpenPass();
+    EXPECT_EQ(Pass().Level, 5);
+    EXPECT_EQ(Pass().Progress, 0);
+    EXPECT_EQ(Pass().LastLevel, 5) << "the gained levels animate only once";
+    Do("wait 2");
+    EXPECT_EQ(TextOf("ZhanLingWindow.levelLabel"), "6") << "the level being worked toward";
+    EXPECT_EQ(TextOf("ZhanLingWindow.levelProgressLabel"), "0/1");
+    for (const ZhanLingItemData& item : Pass().lists) {
+        const int expected = item.ID <= 5 ? PassReward::Claimable : PassReward::NotReached;
+        EXPECT_EQ(item.comtype, expected) << "level " << item.ID;
+        EXPECT_EQ(item.viptype, expected) << "level " << item.ID;
+    }
+    Shot("pass-window");
+}
+
+TEST_F(PassWindowTest, BothTracksPayOnceAndTheClaimsOutliveTheRecordInMemory) {
+    Home(9);
+    ASSERT_TRUE(Events().GetZhanLingState());
+    Pass().Progress = 1;
+    OpenPass();
+    ASSERT_EQ(Pass().lists.at(0).comtype, PassReward::Claimable);
+    const int64_t gold = Player().Gold;
+    Do("tap ZhanLingWindow.LeftOnClickBtn");  // Level 1, first track: 50 gold.
+    TakeGoods();
+    EXPECT_EQ(Player().Gold, gold + 50);
+    EXPECT_EQ(Pass().lists[0].comtype, PassReward::Claimed);
+    Do("tap ZhanLingWindow.LeftOnClickBtn");
+    TakeGoods();
+    EXPECT_EQ(Player().Gold, gold + 50) << "a claimed reward does not pay again";
+    Do("tap ZhanLingWindow.RightOnClickBtn");
+    TakeGoods();
+    EXPECT_EQ(Pass().lists[0].viptype, PassReward::Claimed) << "the second track is open to every player";
+
+    Events().zhanLingData.reset();
+    Events().RefreshZhanLingData();
+    EXPECT_EQ(Pass().lists[0].comtype, PassReward::Claimed) << "read back from the device";
+    EXPECT_EQ(Pass().lists[0].viptype, PassReward::Claimed);
+}
+
+TEST_F(PassWindowTest, ANewMonthStartsThePassAnewAndTheCountdownMovesOnToTheNextMonth) {
+    Home(9);
+    // Two seconds before the month ends.
+    const TimeSpan left = Global::GetNextMonthFirstData() - Global::GetCurUTCTime();
+    Do(fmt::format("clock {}", left.Ticks() / TimeSpan::TicksPerSecond - 2));
+    ASSERT_TRUE(Events().GetZhanLingState());
+    Pass().Level = 4;
+    Pass().lists[0].comtype = PassReward::Claimed;
+    OpenPass();
+    EXPECT_THAT(TextOf("ZhanLingWindow.TimeLabel"), testing::StartsWith("00M:0"));
+    Do("wait 3");
+    EXPECT_THAT(TextOf("ZhanLingWindow.TimeLabel"), testing::StartsWith("2")) << "counting to the following month";
+    ClosePass();
+    Events().RefreshZhanLingData();
+    EXPECT_EQ(Pass().Level, 1);
+    EXPECT_EQ(Pass().lists[0].comtype, PassReward::Claimable) << "the first level is reached again, unclaimed";
+    EXPECT_EQ(Pass().lists[3].comtype, PassReward::NotReached);
+}
+
+}  // namespace
+}  // namespace Tolva
