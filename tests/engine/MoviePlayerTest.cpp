@@ -1,7 +1,9 @@
+#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/MoviePlayer.h"
+#include "engine/widgets/MovieSound.h"
 #include "engine/widgets/UIRoot.h"
 #include "tests/support/EngineTest.h"
 
@@ -77,6 +79,30 @@ TEST_F(MoviePlayerTest, AHandlerMayPlayAgainFromTheEnd) {
     player->Play();
     RunSeconds(2.5f);
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(MoviePlayerTest, ASoundTrackPlaysBesideThePicturesAndASilentMovieHasNone) {
+    EXPECT_EQ(DecodeMovieSound(movie_), nullptr);
+    const std::filesystem::path sounding = folder_.Path() / "sounding.mp4";
+    const std::string command = fmt::format(
+        "ffmpeg -loglevel error -y -f lavfi -i 'color=c=red:s=64x64:d=1:r=10' -f lavfi -i 'sine=frequency=440:d=1' "
+        "-c:v mpeg4 -pix_fmt yuv420p -c:a aac -shortest '{}'",
+        sounding.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const AudioClipPtr track = DecodeMovieSound(sounding);
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(track->Encoded().starts_with("RIFF"));
+    // A second of 16-bit stereo at 44.1 kHz, give or take the encoder's padding.
+    EXPECT_NEAR(static_cast<double>(track->Encoded().size()), 44100.0 * 4, 44100.0 * 4 * 0.1);
+
+    Audio::ClearHistory();
+    player->SetUrl(sounding);
+    player->Play();
+    EXPECT_THAT(Audio::History(), testing::ElementsAre("sounding"));
+    player->Stop();
+    player->SetPlaybackSpeed(2);
+    player->Play();
+    EXPECT_THAT(Audio::History(), testing::ElementsAre("sounding")) << "a movie off its pace plays no sound";
 }
 
 }  // namespace

@@ -9,10 +9,12 @@ extern "C" {
 #include <cstring>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Attributes.h"
+#include "engine/widgets/MovieSound.h"
 
 namespace Tolva {
 
@@ -120,7 +122,9 @@ struct MoviePlayer::Decoder {
 };
 
 MoviePlayer::MoviePlayer() = default;
-MoviePlayer::~MoviePlayer() = default;
+MoviePlayer::~MoviePlayer() {
+    Audio::Stop(voice_);
+}
 
 void MoviePlayer::Configure(const Attributes& attributes) {
     Picture::Configure(attributes);
@@ -129,6 +133,7 @@ void MoviePlayer::Configure(const Attributes& attributes) {
     if (!url.empty()) url_ = url;
     attributes.Read("loop", looping_);
     attributes.Read("speed", speed_);
+    attributes.Read("volume", volume_);
 }
 
 void MoviePlayer::Play() {
@@ -147,11 +152,25 @@ void MoviePlayer::Play() {
     decoder_ = std::move(decoder);
     SetTexture(decoder_->texture);
     playing_ = true;
+    sound_ = DecodeMovieSound(url_);
+    StartSound();
+}
+
+void MoviePlayer::StartSound() {
+    Audio::Stop(voice_);
+    // A sped-up or slowed movie would drift from its sound, so only a movie at its own pace is heard.
+    voice_ = sound_ && speed_ == 1 ? Audio::Play(sound_, volume_, false) : 0;
+}
+
+void MoviePlayer::SetVolume(float volume) {
+    volume_ = volume;
+    Audio::SetVolume(voice_, volume);
 }
 
 void MoviePlayer::Stop() {
     playing_ = false;
     decoder_.reset();
+    Audio::Stop(std::exchange(voice_, 0));
 }
 
 void MoviePlayer::Update() {
@@ -168,6 +187,7 @@ void MoviePlayer::Update() {
         clock_ -= decoder.endTime;
         decoder.endTime = 0;
         decoder.Rewind();
+        StartSound();
     } else {
         playing_ = false;
     }

@@ -5,11 +5,12 @@
 #include <functional>
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/widgets/Picture.h"
 
 namespace Tolva {
 
-// Template: url="file", loop="true", speed="1". The movie's frames replace the picture while it plays.
+// Template: url="file", loop="true", speed="1", volume="1". The movie's frames replace the picture while it plays.
 // A file that cannot be played is logged by name and counts as a movie that has ended, so nothing waits on it.
 class MoviePlayer final : public Picture {
 public:
@@ -20,6 +21,8 @@ public:
     const std::filesystem::path& GetUrl() const { return url_; }
     void SetLooping(bool looping) { looping_ = looping; }
     void SetPlaybackSpeed(float speed) { speed_ = speed; }
+    // Of the movie's sound track, which plays beside the pictures at speed 1.
+    void SetVolume(float volume);
 
     // Starts from the beginning.
     void Play();
@@ -38,6 +41,7 @@ private:
     struct Decoder;
 
     void ReachEnd();
+    void StartSound();
 
     std::filesystem::path url_;
     bool looping_ = false;
@@ -45,6 +49,9 @@ private:
     bool playing_ = false;
     double clock_ = 0;
     std::unique_ptr<Decoder> decoder_;
+    float volume_ = 1;
+    AudioClipPtr sound_;
+    uint64_t voice_ = 0;
 };
 
 }  // namespace Tolva

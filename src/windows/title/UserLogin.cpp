@@ -14,6 +14,7 @@
 #include "data/tables/Goods.h"
 #include "data/tables/SystemParams.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -190,6 +191,8 @@ void UserLogin::PlayStartMovie() {
     Global::StopBgm();
     video->SetPlaybackSpeed(1);
     video->SetLooping(false);
+    // The movie's own tune stands in for the music, at the player's music volume.
+    if (Global::BgmAudioSource) video->SetVolume(Global::BgmAudioSource->GetVolume());
     isVideo = true;
     video->Play();
 }
