@@ -84,7 +84,12 @@ TEST_F(IntroductionsTest, EachNewKindComesWithAPageOnItsFirstLevel) {
     }
 }
 
-TEST_F(IntroductionsTest, EveryPageOfANewKindOpensWithItsPicture) {
+class IntroductionPagesTest : public IntroductionsTest, public testing::WithParamInterface<AppLanguages> {
+protected:
+    IntroductionPagesTest() { options.game.edition = GetParam(); }
+};
+
+TEST_P(IntroductionPagesTest, OpenWithTheirPictures) {
     Do("until UserLogin");
     const int last = TryParseInt(Global::GetSystemParamsData("InitMaxLevel")).value_or(0);
     int pages = 0;
@@ -95,10 +100,14 @@ TEST_F(IntroductionsTest, EveryPageOfANewKindOpensWithItsPicture) {
         Super::OpenHelpUIWindow(page->ID, [] {});
         Do("wait 0.5");
         EXPECT_EQ(Do("stats")["missing"].Items().size(), 0u) << "the page of level " << level;
+        Shot(fmt::format("help-level{}-{}", level, GetParam() == AppLanguages::EN ? "en" : "jp"));
         Do({"tap HelpUIWindow.NextBtn", "wait 0.3"});
     }
     EXPECT_GT(pages, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, IntroductionPagesTest, testing::Values(AppLanguages::EN, AppLanguages::JP),
+                         [](const auto& info) { return info.param == AppLanguages::EN ? "English" : "Japanese"; });
 
 }  // namespace
 }  // namespace Tolva
