@@ -1,5 +1,6 @@
 // The developer tools: the console, the keys and the panel, and that the formal build has none of them.
 #include "core/Global.h"
+#include "data/tables/Help.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
@@ -73,7 +74,12 @@ TEST_F(DevToolsTest, ThePanelTogglesTheConsoleAndShowsBoardToolsOnlyOnABoard) {
     EXPECT_FALSE(IsShown("GameToolWindow.ToolObj"));
     EXPECT_EQ(Player().CurNumber, 7);
     ASSERT_TRUE(FindOpen("EnterMatchWindow"));
-    Do({"tap EnterMatchWindow.PlayBtn", "wait 1", "settle", "tap GameToolWindow.OpenBtn", "wait 0.3"});
+    if (FindOpen("ActivityContinueSuccessWindow")) Do("tap ActivityContinueSuccessWindow.PlayBtn");
+    Do({"tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+    // A level that brings a new piece shows its page first.
+    if (Global::GetHelpLevelID(7) && Preferences::GetInt("Level_7", 0) == 0)
+        Do({"until HelpUIWindow 5", "tap HelpUIWindow.NextBtn", "wait 0.5"});
+    Do({"settle", "tap GameToolWindow.OpenBtn", "wait 0.3"});
     EXPECT_TRUE(IsShown("GameToolWindow.StepBtn")) << "on a board the board tools show";
     Do({"tap GameToolWindow.StepBtn", "wait 0.3"});
     EXPECT_EQ(Do("board")["moves"].AsInt(), 1);
