@@ -1,5 +1,7 @@
 // From the home screen into a level: the start window, its boosters, the stamina it costs.
 #include "data/storage/StorageManager.h"
+#include "data/tables/SystemParams.h"
+#include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "tests/game/RoadTest.h"
 
@@ -73,7 +75,10 @@ TEST_F(LevelStartTest, QuittingALevelGoesHomeWithoutAFailure) {
 
 TEST_F(LevelStartTest, TheLevelLimitOfAReleasedBuildShowsABox) {
     options.game.mode = GameMode::FormalPack;
-    Home(13);
+    Do("until UserLogin");
+    const std::optional<int> last = TryParseInt(Global::GetSystemParamsData("InitMaxLevel"));
+    ASSERT_TRUE(last) << "the packer sets the last story level";
+    Home(*last + 1);
     Do({"tap GameMainUI.GameBtn", "wait 0.3"});
     EXPECT_FALSE(FindOpen("EnterMatchWindow"));
     EXPECT_TRUE(FindOpen("BoxMessageWindow"));

@@ -162,6 +162,7 @@ Json Board(Driver&, const Arguments&) {
         {"moves", moves.LevelType == LevelMode::Time ? moves.curtimesteps : moves.CurSteps()},
         {"goals", goals},
         {"result", std::string(ResultName(board->Outcome().Result))},
+        {"left", board->Outcome().EndStep},  // Moves left at the win, before the bonus spends them.
     });
 }
 

@@ -1,5 +1,7 @@
 // Super's half of an account transfer on the new device: looking the code up, confirming it, and handing the answer
 // to the title screen. The password never reaches the log, nor do the account strings, which are the credentials.
+#include "core/app/AccountTransfer.h"
+
 #include "core/GameLog.h"
 #include "core/Super.h"
 #include "core/system/SystemWindow.h"
@@ -25,17 +27,6 @@ struct GetInheritanceRoleDataResponseData {
     std::string name;
     int level = 0;
     JSON_FIELDS(state, errorStr, name, level)
-};
-
-// The answer of "/confirm_inheritance".
-struct GetInheritanceResponseData {
-    int state = 0;
-    std::string errorStr;
-    std::string oldAccount;
-    std::string newAccount;
-    int userID = 0;
-    std::string url;
-    JSON_FIELDS(state, errorStr, oldAccount, newAccount, userID, url)
 };
 
 // The code and password as entered, kept from the lookup for the confirmation.
@@ -78,23 +69,15 @@ void OnGetLoginInheritanceFinish(const HttpResult& result) {
         HideNetWaiting();
         return ShowTips(FailedTip);
     }
-    const auto reply = TryFromJson<GetInheritanceResponseData>(result.response->body);
-    if (reply) {
-        GetInheritanceResponseData shown = *reply;
-        if (!shown.oldAccount.empty()) shown.oldAccount = Masked;
-        if (!shown.newAccount.empty()) shown.newAccount = Masked;
-        GameLog::LogGreen("收到：" + ToJson(shown));
-    } else {
-        GameLog::LogGreen(fmt::format("收到：an unreadable answer of {} bytes", result.response->body.size()));
-    }
-    if (reply && reply->state == Refused) {
-        HideNetWaiting();
-        return ShowTips(reply->errorStr);
-    }
-    // Without both accounts the takeover would throw away the local record for nothing.
-    if (!reply || reply->oldAccount.empty() || reply->newAccount.empty()) {
+    GameLog::LogGreen("收到：" + LoggedConfirmation(result.response->body));
+    const auto reply = ReadConfirmation(result.response->body);
+    if (!reply) {
         HideNetWaiting();
         return ShowTips(FailedTip);
+    }
+    if (reply->state == Refused) {
+        HideNetWaiting();
+        return ShowTips(reply->errorStr);
     }
     auto* title = dynamic_cast<UserLogin*>(userLogin.Get());
     if (!title) return HideNetWaiting();
@@ -113,6 +96,22 @@ void OpenloginInheritanceWindow() {
                 SendGetInheritanceDataWindow(args.Text, args.Desc);
             }
         });
+}
+
+std::optional<GetInheritanceResponseData> ReadConfirmation(std::string_view body) {
+    auto reply = TryFromJson<GetInheritanceResponseData>(body);
+    if (!reply) return std::nullopt;
+    // Without both accounts the takeover would throw away the local record for nothing.
+    if (reply->state != Refused && (reply->oldAccount.empty() || reply->newAccount.empty())) return std::nullopt;
+    return reply;
+}
+
+std::string LoggedConfirmation(std::string_view body) {
+    auto reply = TryFromJson<GetInheritanceResponseData>(body);
+    if (!reply) return fmt::format("an unreadable answer of {} bytes", body.size());
+    if (!reply->oldAccount.empty()) reply->oldAccount = Masked;
+    if (!reply->newAccount.empty()) reply->newAccount = Masked;
+    return ToJson(*reply);
 }
 
 void CloseLoginInheritanceWindow() {

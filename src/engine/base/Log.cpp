@@ -5,6 +5,7 @@
 #include <fstream>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,8 @@ std::ofstream fileStream;
 bool echoToTerminal = false;
 
 thread_local Receiver currentReceiver;
+thread_local std::vector<std::pair<int, Receiver>> listeners;
+thread_local int lastListener = 0;
 
 void RotateIfFull() {
     if (fileStream.tellp() < MaxFileBytes) return;
@@ -38,6 +41,14 @@ void Store(LogKind kind, std::string_view line) {
     fileStream << entry << std::flush;
 }
 
+void Tell(const Receiver& receiver, std::string_view line, LogKind kind) {
+    try {
+        receiver(line, kind);
+    } catch (const std::exception& failure) {
+        Store(LogKind::Exception, failure.what());
+    }
+}
+
 }  // namespace
 
 void Write(LogKind kind, std::string_view line) {
@@ -45,14 +56,11 @@ void Write(LogKind kind, std::string_view line) {
 
     // A receiver that logs must not hear itself.
     thread_local bool receiving = false;
-    if (!currentReceiver || receiving) return;
+    if (receiving || (!currentReceiver && listeners.empty())) return;
     receiving = true;
-    try {
-        const Receiver receiver = currentReceiver;
-        receiver(line, kind);
-    } catch (const std::exception& failure) {
-        Store(LogKind::Exception, failure.what());
-    }
+    // Copied first: a receiver may replace itself or the listeners.
+    if (currentReceiver) Tell(Receiver(currentReceiver), line, kind);
+    for (const auto& [id, listener] : std::vector(listeners)) Tell(listener, line, kind);
     receiving = false;
 }
 
@@ -80,6 +88,15 @@ void EchoToTerminal(bool echo) {
 
 void SetReceiver(Receiver receiver) {
     currentReceiver = std::move(receiver);
+}
+
+int AddListener(Receiver listener) {
+    listeners.emplace_back(++lastListener, std::move(listener));
+    return lastListener;
+}
+
+void RemoveListener(int id) {
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace Tolva::Log

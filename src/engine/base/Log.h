@@ -1,4 +1,4 @@
-// The engine's log: one size-capped file, optionally the terminal, and one receiver hook. Safe on any thread.
+// The engine's log: one size-capped file, optionally the terminal, a receiver hook and listeners. Safe on any thread.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +25,10 @@ void EchoToTerminal(bool echo);
 
 // One receiver at a time; an empty one unhooks. It hears only lines written on the thread that set it.
 void SetReceiver(Receiver receiver);
+// Listeners hear every line beside the receiver, in the order they were added, on the thread that added them.
+// Gives the id that removes it.
+int AddListener(Receiver listener);
+void RemoveListener(int id);
 
 }  // namespace Log
 }  // namespace Tolva

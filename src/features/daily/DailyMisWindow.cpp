@@ -7,6 +7,7 @@
 #include "core/time/TimeTexts.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/Rows.h"
+#include "core/widgets/SlideItems.h"
 #include "data/events/EventTables.h"
 #include "engine/scene/Time.h"
 #include "features/daily/DailyMisItem.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int ClaimAllText = 6274, ClaimedTodayText = 6270;
 constexpr float BarStepSeconds = 0.02f, BarStep = 0.01f;
+constexpr int SlideFrom = 800;
 
 ActivityMnager& Events() {
     const Ref<ActivityMnager> events = ActivityMnager::Current();
@@ -40,6 +42,11 @@ void DailyMisWindow::InitializeComponent() {
     Global::GetLanguagesStr(CollectTxtLabel, ClaimedTodayText);
     canTime = true;
     RefreshWindow();
+    // The rows slide in one after another.
+    for (size_t i = 0; i < DailyMisItemLists.size(); ++i) {
+        const auto slide = DailyMisItemLists[i]->GetNode().GetComponent<UIMoveItem>();
+        if (slide) slide->SetXShow(SlideFrom, static_cast<float>(std::min<size_t>(i, 5)) * 0.1f + 0.5f);
+    }
     CurMissPro = ClaimedShare();
     MissionCountSlider->SetValue(CurMissPro);
     Global::GetTexture2D1(dailyMissionTexture, "wordDailyMission", "Language/Texture/");

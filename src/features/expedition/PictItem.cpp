@@ -11,6 +11,18 @@ namespace Tolva {
 
 TOLVA_COMPONENT(PictCell);
 TOLVA_COMPONENT(PictItem);
+TOLVA_COMPONENT(PicTitlePrefab);
+
+void PicTitlePrefab::InitializeComponent() {
+    CellBtn->SetOnClick(WhileAlive([this] { Raise(PictItemEvent::Chosen, {.IDType = ID}); }));
+}
+
+void PicTitlePrefab::InitData(int mapId, std::string_view picture, std::string_view title, bool fresh) {
+    ID = mapId;
+    Global::GetTexture2D1(IconTexture, picture, "Texture/Yuanzheng/PictTitle/");
+    TitleLabel->SetText(std::string(title));
+    RedObj->SetActive(fresh);
+}
 
 bool HasNewPhoto(std::string_view photoList) {
     for (const auto& id : Split(photoList, ',')) {

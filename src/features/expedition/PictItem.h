@@ -34,6 +34,22 @@ public:
     Controls<PictCell> ListsItem{this, "ListsItem"};
 };
 
+// A map's title cell: its picture, its title and a mark for a new photo. Raises 0 with IDType = the map.
+class PicTitlePrefab final : public UserControl {
+public:
+    void InitData(int mapId, std::string_view picture, std::string_view title, bool fresh);
+
+    int ID = 0;
+
+private:
+    void InitializeComponent() override;
+
+    Control<Button> CellBtn{this, "CellBtn"};
+    Control<Picture> IconTexture{this, "IconTexture"};
+    Control<Label> TitleLabel{this, "TitleLabel"};
+    Control<Node> RedObj{this, "RedObj"};
+};
+
 // Whether any photo of the comma list is new to the album.
 bool HasNewPhoto(std::string_view photoList);
 

@@ -5,11 +5,18 @@
 
 namespace Tolva {
 
+class GameToolWindow;
+
 class DevPanelRouter final : public Router {
 public:
     using Router::Router;
 
     void OpenGameToolWindow();
+
+    WindowSlot<GameToolWindow> gameToolWindow{*this};
+
+private:
+    void OnDevEvent(const DPSelectedItemEventArgs& args);
 };
 
 }  // namespace Tolva

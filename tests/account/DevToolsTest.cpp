@@ -1,0 +1,106 @@
+// The developer tools: the console, the keys and the panel, and that the formal build has none of them.
+#include "core/Global.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/TextInput.h"
+#include "tests/account/AccountTest.h"
+#include "windows/devtools/Console.h"
+#include "windows/devtools/GameToolWindow.h"
+#include "windows/devtools/TestCode.h"
+
+namespace Tolva {
+namespace {
+
+TEST(LevelInputTest, OnlyAWholeNumberIsALevel) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"12", 12},
+        {"1", 1},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"abc", std::nullopt},
+        {"-3", std::nullopt},
+        {"0", std::nullopt},
+        {" 12", std::nullopt},
+    };
+    for (const auto& [text, level] : cases) EXPECT_EQ(GameToolWindow::ParseLevel(text), level) << text;
+}
+
+class DevToolsTest : public AccountTest {
+protected:
+    void SetUp() override { options.game.mode = GameMode::Local; }
+    Console& TheConsole() { return *Console::instance; }
+};
+
+TEST_F(DevToolsTest, TheConsoleHearsTheLogBesideTheGameAndDropsAHundredAtOnce) {
+    Home(12);
+    ASSERT_TRUE(Console::instance);
+    TheConsole().entries.clear();
+    for (int i = 0; i < 100; ++i) Log::Info(fmt::format("line {}", i));
+    EXPECT_EQ(TheConsole().entries.size(), 100u);
+    Log::Warning("the hundred and first");
+    ASSERT_EQ(TheConsole().entries.size(), 1u);
+    EXPECT_EQ(TheConsole().entries[0].message, "the hundred and first");
+    EXPECT_EQ(TheConsole().entries[0].type, LogKind::Warning);
+}
+
+TEST_F(DevToolsTest, CollapseHidesOnlyRepeatsInARow) {
+    Home(12);
+    Console& console = TheConsole();
+    console.entries.clear();
+    for (const char* line : {"same", "same", "same", "other", "same"}) console.HandleLog(line, "", LogKind::Info);
+    console.collapse = true;
+    EXPECT_EQ(console.ShownEntries().size(), 3u);
+    console.collapse = false;
+    EXPECT_EQ(console.ShownEntries().size(), 5u);
+}
+
+TEST_F(DevToolsTest, ThePanelTogglesTheConsoleAndShowsBoardToolsOnlyOnABoard) {
+    Home(12);
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3"});
+    EXPECT_TRUE(IsShown("GameToolWindow.AddDayBtn"));
+    EXPECT_FALSE(IsShown("GameToolWindow.StepBtn"));
+    EXPECT_FALSE(IsShown("GameToolWindow.Bomb20004_20004"));
+    Do({"tap GameToolWindow.AddDayBtn", "tap GameToolWindow.DebugBtn", "wait 0.3"});
+    EXPECT_EQ(Preferences::GetInt("NextDay"), 1);
+    EXPECT_TRUE(TheConsole().show);
+    TheConsole().show = false;
+    Do({"wait 0.2", "tap GameToolWindow.InputLevel", "type x2", "key return", "tap GameToolWindow.EnterLevelBtn",
+        "wait 0.5"});
+    EXPECT_FALSE(FindOpen("EnterMatchWindow")) << "a level that is no number goes nowhere";
+    FindControl("GameToolWindow.InputLevel")->GetComponent<TextInput>()->SetValue("");
+    Do({"tap GameToolWindow.InputLevel", "type 7", "key return", "tap GameToolWindow.EnterLevelBtn", "wait 0.5"});
+    EXPECT_FALSE(IsShown("GameToolWindow.ToolObj"));
+    EXPECT_EQ(Player().CurNumber, 7);
+    ASSERT_TRUE(FindOpen("EnterMatchWindow"));
+    Do({"tap EnterMatchWindow.PlayBtn", "wait 1", "settle", "tap GameToolWindow.OpenBtn", "wait 0.3"});
+    EXPECT_TRUE(IsShown("GameToolWindow.StepBtn")) << "on a board the board tools show";
+    Do({"tap GameToolWindow.StepBtn", "wait 0.3"});
+    EXPECT_EQ(Do("board")["moves"].AsInt(), 1);
+}
+
+TEST_F(DevToolsTest, KeysChangeSpeedButNotWhileTypingAndNeverBelowZero) {
+    Home(12);
+    Do({"key n", "key n", "key n"});
+    EXPECT_NEAR(Time::GetScale(), 1.3f, 1e-4);
+    for (int i = 0; i < 20; ++i) Do("key m");
+    EXPECT_EQ(Time::GetScale(), 0.0f) << "the time scale stops at 0";
+    Time::SetScale(1);
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.1", "tap GameToolWindow.InputLevel", "key 0", "key d"});
+    EXPECT_FALSE(Preferences::GetString("AccountData").empty()) << "typing a 0 wipes nothing";
+    EXPECT_EQ(Preferences::GetFloat("NextHours"), 0.0f);
+    Do({"key return", "tap GameToolWindow.closebtn", "wait 0.1", "key d"});
+    EXPECT_EQ(Preferences::GetFloat("NextHours"), 0.5f);
+}
+
+TEST_F(DevToolsTest, TheFormalBuildHasNoPanelAndNoKeys) {
+    options.game.mode = GameMode::FormalPack;
+    Home(12);
+    EXPECT_FALSE(FindOpen("GameToolWindow"));
+    Do({"key n", "key 0"});
+    EXPECT_EQ(Time::GetScale(), 1.0f);
+    EXPECT_FALSE(Preferences::GetString("AccountData").empty());
+}
+
+}  // namespace
+}  // namespace Tolva
