@@ -4,6 +4,7 @@
 #include "game/controller/CardRouter.h"
 #include "tests/game/RoadTest.h"
 #include "windows/cards/CardDetailWindow.h"
+#include "windows/cards/XLDWindow.h"
 
 namespace Tolva {
 namespace {
@@ -42,6 +43,36 @@ TEST_F(CardDetailTest, AReachedStepPaysOnceAndStaysTakenAfterARestart) {
     const int64_t after = Player().Gold;
     EXPECT_FALSE(StorageManager::GetCardFavReward(1, 0)) << "and cannot be paid again";
     EXPECT_EQ(Player().Gold, after);
+}
+
+TEST_F(CardDetailTest, TheTrustWindowShowsTheNextTargetAndClaimsThroughTheSameRecord) {
+    Home(11);
+    std::vector<CardData> cards = Player().GetCardList();
+    cards[0].Favorable = 8;  // The second threshold exactly.
+    cards[0].FavRewardId = {0};
+    Player().SetCardList(cards);
+    Zone().cards.OpenXLDWindow(1);
+    Do("wait 0.5");
+    XLDWindow& trust = *Zone().cards.xldWindow;
+    EXPECT_EQ(TextOf("XLDWindow.SliderLabel"), "8/15") << "a threshold reached points to the following one";
+    const auto state = [&](int i) {
+        const XLDItem& row = *trust.XLDlists[i];
+        return row.EndObj->IsActiveSelf() ? "claimed" : row.GetObj->IsActiveSelf() ? "claim" : "locked";
+    };
+    EXPECT_EQ(state(0), std::string("claimed"));
+    EXPECT_EQ(state(1), std::string("claim"));
+    EXPECT_EQ(state(2), std::string("locked"));
+
+    const int64_t gold = Player().Gold;
+    Do({"tap XLDWindow.XLDItem[1]/GetBtn", "wait 1"});
+    EXPECT_EQ(Player().Gold, gold + 200);
+    EXPECT_EQ(state(1), std::string("claimed"));
+
+    cards = Player().GetCardList();
+    cards[0].Favorable = 99;
+    Player().SetCardList(cards);
+    trust.RefreshWindow();
+    EXPECT_EQ(TextOf("XLDWindow.SliderLabel"), "99/40") << "past every threshold, the maximum";
 }
 
 }  // namespace

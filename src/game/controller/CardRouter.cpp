@@ -7,6 +7,7 @@
 #include "game/home/GameMainUI.h"
 #include "windows/cards/CardDetailWindow.h"
 #include "windows/cards/CardStoryTitleWindow.h"
+#include "windows/cards/XLDWindow.h"
 #include "windows/story/StoryHistoryLogWindow.h"
 #include "windows/story/StoryUIWindow.h"
 
@@ -17,8 +18,14 @@ constexpr int SkipTitle = 6180, SkipText = 6181, SkipCancel = 6182, SkipOk = 618
 
 }  // namespace
 
-// PENDING(cast): the trust level.
-void CardRouter::OpenXLDWindow(int) {}
+void CardRouter::OpenXLDWindow(int cardid) {
+    xldWindow.Open(
+        [this](const DPSelectedItemEventArgs& args) {
+            if (args.As<XLDEvent>() == XLDEvent::Close) return xldWindow.Close();
+            if (ClaimFavourStep(args.GoodsID, args.IDType)) xldWindow->RefreshWindow();
+        },
+        [cardid](XLDWindow& window) { window.InitWindow(cardid); });
+}
 
 void CardRouter::OpenCardDetailWindow(int cardID) {
     cardDetailWindow.Open([this](const DPSelectedItemEventArgs& args) { OnCardDetailEvent(args); },
@@ -31,16 +38,18 @@ void CardRouter::OnCardDetailEvent(const DPSelectedItemEventArgs& args) {
         if (Zone().gameMainUI) Zone().gameMainUI->cardPage->RefreshCard();
         return;
     }
-    const int card = args.GoodsID, step = args.IDType;
-    if (!StorageManager::GetCardFavReward(card, step)) return;
-    // The claim is kept at once, so that a restart cannot pay it a second time.
-    StorageManager::SaveRoleData(true);
+    if (ClaimFavourStep(args.GoodsID, args.IDType)) cardDetailWindow->RefreshWindow();
+}
+
+bool CardRouter::ClaimFavourStep(int card, int step) {
+    // Refused when the step was taken already; the grant below saves the record.
+    if (!StorageManager::GetCardFavReward(card, step)) return false;
     const auto row = Global::GetCardDataVO(card);
     std::string reward = fmt::format("0,{}", step < std::ssize(row->FavReward) ? row->FavReward[step] : 0);
     const int other = step < std::ssize(row->FavOtherReward) ? row->FavOtherReward[step] : 0;
     if (other != 0) reward += fmt::format(",{},1", other);
     Zone().prompts.OpenGetGood(reward, true, false);
-    cardDetailWindow->RefreshWindow();
+    return true;
 }
 
 void CardRouter::OpenCardStoryTitleWindow(int cardid) {

@@ -12,6 +12,7 @@ class CardDetailWindow;
 class CardStoryTitleWindow;
 class StoryHistoryLogWindow;
 class StoryUIWindow;
+class XLDWindow;
 
 class CardRouter final : public Router {
 public:
@@ -24,12 +25,15 @@ public:
     void OpenStoryHistoryLogWindow(const std::vector<CardStoryData>& lists);
 
     WindowSlot<CardDetailWindow> cardDetailWindow{*this, SceneUtils::WindowStack::Record};
+    WindowSlot<XLDWindow> xldWindow{*this};
     WindowSlot<CardStoryTitleWindow> storyTitleWindow{*this, SceneUtils::WindowStack::Record};
     WindowSlot<StoryUIWindow> storyWindow{*this};
     WindowSlot<StoryHistoryLogWindow> storyLogWindow{*this, SceneUtils::WindowStack::Record};
 
 private:
     void OnCardDetailEvent(const DPSelectedItemEventArgs& args);
+    // Records a favour step and grants its reward; false when it was taken already or the card is not owned.
+    bool ClaimFavourStep(int card, int step);
     void OnStoryEvent(int cardid, int storyid, const DPSelectedItemEventArgs& args);
     // Records the episode as read, closes the player and goes back to the card's episodes.
     void EndStory(int cardid, int storyid);

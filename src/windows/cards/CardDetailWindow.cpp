@@ -12,10 +12,10 @@ namespace Tolva {
 namespace {
 
 constexpr int TakenText = 6162, NotYetText = 6306;
-constexpr std::string_view Atlas = "CardDetailAtlas/";
+constexpr std::string_view StepAtlas = "CardDetailAtlas/";
 
 std::string Look(std::string_view colour, std::string_view part) {
-    return std::string(Atlas) + std::string(colour) + "-" + std::string(part);
+    return std::string(StepAtlas) + std::string(colour) + "-" + std::string(part);
 }
 
 template <class T>
