@@ -43,6 +43,9 @@ TEST_F(MenuTest, ASliderSetsItsVolumeAndStoresItAtOnce) {
     EXPECT_EQ(Preferences::GetFloat("BgmVolume"), chosen) << "stored without closing the window";
     EXPECT_EQ(TextOf("MenuVoiceUIWindow.BackgroundValueLabel"), std::to_string(MenuVoiceUIWindow::Percent(chosen)));
     EXPECT_EQ(Global::SeAudioSource->GetVolume(), 0.5f) << "the other sliders keep theirs";
+    Game().Restart();
+    Do({"until UserLogin 20", "tap UserLogin.NextBtn", "until GameMainUI 20"});
+    EXPECT_EQ(Global::BgmAudioSource->GetVolume(), chosen) << "the volume survives a restart";
 }
 
 TEST_F(MenuTest, NightAndFullNoticesFollowTheMainSwitch) {

@@ -111,6 +111,9 @@ TEST_F(ProfileTest, TheIconInUseComesFirstLockedOnesExplainThemselvesAndTheChoic
     EXPECT_EQ(heads[1].Using, 1);
     EXPECT_TRUE(FindOpen("PlayerInfoWindow"));
     EXPECT_FALSE(IsShown("PlayerInfoWindow.RedObj")) << "no new icon is left";
+    Game().Restart();
+    Do({"until UserLogin 20", "tap UserLogin.NextBtn", "until GameMainUI 20"});
+    EXPECT_EQ(Player().CurPlayerHeadIcon, "head_suzu") << "the choice survives a restart";
 }
 
 }  // namespace
