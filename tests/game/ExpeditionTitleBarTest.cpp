@@ -2,7 +2,7 @@
 #include "data/storage/StorageManager.h"
 #include "game/controller/TitleBarSlot.h"
 #include "game/home/GameMainUI.h"
-#include "game/titlebar/GoldText.h"
+#include "core/text/GoldText.h"
 #include "game/titlebar/YuanZhengTitleUI.h"
 #include "tests/game/RoadTest.h"
 

@@ -9,7 +9,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
 #include "game/titlebar/CurveFlight.h"
-#include "game/titlebar/GoldText.h"
+#include "core/text/GoldText.h"
 
 namespace Tolva {
 namespace {
