@@ -80,8 +80,11 @@ void OnClickWindow::ShowBundle(GoodsBubble& bubble, int bundleId) {
     for (size_t i = 0; i + 1 < parts.size(); i += 2, ++n) {
         if (n >= bubble.cells->size()) bubble.cells->push_back(Clone(bubble.cells->front(), bubble.grid->GetNode()));
         const bool bareCount = bubble.up && bubble.right;
-        FillCell(*(*bubble.cells)[n], TryParseInt(parts[i]).value_or(-1), TryParseInt(parts[i + 1]).value_or(0),
-                 bareCount);
+        // A goods missing from the table ends the list where it stands.
+        if (!FillCell(*(*bubble.cells)[n], TryParseInt(parts[i]).value_or(-1), TryParseInt(parts[i + 1]).value_or(0),
+                      bareCount)) {
+            break;
+        }
     }
     for (size_t i = n; i < bubble.cells->size(); ++i) (*bubble.cells)[i]->SetActive(false);
     SizeBubble(bubble, n);
@@ -90,14 +93,13 @@ void OnClickWindow::ShowBundle(GoodsBubble& bubble, int bundleId) {
 void OnClickWindow::ShowSingle(GoodsBubble& bubble, int goodsId, int count) {
     bubble.obj->SetActive(true);
     for (size_t i = 1; i < bubble.cells->size(); ++i) (*bubble.cells)[i]->SetActive(false);
-    FillCell(*bubble.cells->front(), goodsId, count, false);
-    SizeBubble(bubble, 1);
+    SizeBubble(bubble, FillCell(*bubble.cells->front(), goodsId, count, false) ? 1 : 0);
 }
 
-void OnClickWindow::FillCell(CommonItem& cell, int goodsId, int count, bool bareCount) {
-    cell.SetActive(true);
+bool OnClickWindow::FillCell(CommonItem& cell, int goodsId, int count, bool bareCount) {
     const auto goods = Global::GetGoodsDataVO(goodsId);
-    if (!goods) return;
+    cell.SetActive(goods != nullptr);
+    if (!goods) return false;
     cell.ID = goodsId;
     Global::SetAtlas(cell.IconSprite, goods->PreviewAtlas, goods->Icon);
     cell.CountLabel->SetActive(true);
@@ -106,6 +108,7 @@ void OnClickWindow::FillCell(CommonItem& cell, int goodsId, int count, bool bare
     } else {
         cell.CountLabel->SetText(bareCount ? std::to_string(count) : fmt::format("X{}", count));
     }
+    return true;
 }
 
 void OnClickWindow::SizeBubble(GoodsBubble& bubble, size_t cells) {

@@ -39,8 +39,8 @@ private:
     void ShowText(bool right, int textId);
     void ShowBundle(GoodsBubble& bubble, int bundleId);
     void ShowSingle(GoodsBubble& bubble, int goodsId, int count);
-    // The cell's icon and its count as the bubble writes it.
-    void FillCell(CommonItem& cell, int goodsId, int count, bool bareCount);
+    // The cell's icon and its count as the bubble writes it; false, with the cell hidden, when the goods is unknown.
+    bool FillCell(CommonItem& cell, int goodsId, int count, bool bareCount);
     void SizeBubble(GoodsBubble& bubble, size_t cells);
     // Slides a bubble's body sideways onto the screen; `left` and `right` are its edges in the window.
     void KeepOnScreen(Node& body, float left, float right);
