@@ -22,6 +22,7 @@ TEST_F(TipWindowsTest, GoodsTipsRiseSideBySideAndRemoveThemselves) {
     EXPECT_EQ(tips[0]->GetNode().GetLocalPosition().x, 0);
     EXPECT_EQ(tips[1]->GetNode().GetLocalPosition().x, 100) << "an odd one starts to the right";
     EXPECT_EQ(TextOf("GetGoodTipsWindow.count"), "X2");
+    Shot("goods-tips");
     Do("wait 0.35");
     EXPECT_FALSE(tips[0]) << "the first is gone after 0.6 s";
     EXPECT_TRUE(tips[1]) << "the second rises 0.1 s longer";
@@ -40,6 +41,7 @@ TEST_F(TipWindowsTest, TheMessageLinePlaysItsQueueAcrossTheScreenAndThenReportsI
     Global::Stage->Children().Add(line);
     Do("wait 5");
     EXPECT_EQ(line->tipsLabel->GetText(), "First news");
+    Shot("message-line");
     const float x = line->tipsLabel->GetNode().GetLocalPosition().x;
     EXPECT_LT(x, line->StartPos.x);
     EXPECT_GT(x, line->EndPos.x);
