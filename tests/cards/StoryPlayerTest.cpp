@@ -156,8 +156,9 @@ TEST_F(StoryPlayerTest, TheEpisodeListOpensInOrderAndShowsWhatWasRead) {
     EXPECT_EQ(FindOpen<GameMainUI>()->CurUIType, GameMainType::CardSelect) << "back to the card page";
 }
 
-// Every episode of every card, in each edition: the script reads, its title card names the episode as the list does,
-// and the real player runs it to its end with every person, mood and word it names in place.
+// Every episode of every card, in each edition: it is numbered so that it can open, the script reads, its title card
+// names the episode as the list does, and the real player runs it to its end with every person, mood and word it
+// names in place.
 class EveryEpisodeTest : public StoryPlayerTest, public testing::WithParamInterface<AppLanguages> {
 protected:
     EveryEpisodeTest() { options.game.edition = GetParam(); }
@@ -197,6 +198,8 @@ TEST_P(EveryEpisodeTest, PlaysToItsEndWithEverythingItNames) {
         for (size_t slot = 0; slot < card->StoryID.size() && slot < card->StoryTitle.size(); ++slot) {
             const int episode = ParseInt(card->StoryID[slot]);
             SCOPED_TRACE(fmt::format("{}, episode {}", card->Name, episode));
+            EXPECT_EQ(episode, static_cast<int>(slot) + 1)
+                << "an episode opens once the one numbered before it is read, so they count up from 1";
             const auto lines = Global::GetCardStoryData(card->ID, episode);
             ASSERT_TRUE(lines && !lines->empty());
             EXPECT_EQ(lines->front().MapName, card->StoryTitle[slot]);
