@@ -65,7 +65,7 @@ void TitleBarSlot::CloseTitleUI() {
     baseTitleUI = nullptr;
 }
 
-void TitleBarSlot::RefreshWindow() {
+void TitleBarSlot::RefreshBar() {
     if (baseTitleUI) baseTitleUI->RefreshWindow();
 }
 
