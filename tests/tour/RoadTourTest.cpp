@@ -79,7 +79,9 @@ TEST_P(RoadTourTest, TheTitleItsConsentAndTheFirstHome) {
     Do({"until NewGameMainUI", "wait 1"});
     Look("NewGameMainUI");
     // The first level guides the first move.
-    Do({"tap NewGameMainUI.PlayBtn", "wait 2"});
+    Do({"tap NewGameMainUI.PlayBtn", "until EnterMatchWindow 5", "wait 0.8"});
+    Look("EnterMatchWindow-level1");
+    Do({"tap EnterMatchWindow.PlayBtn", "wait 2"});
     Look("board-level1-guide");
 }
 
@@ -87,9 +89,11 @@ TEST_P(RoadTourTest, TheResultsOfALevel) {
     Home(12);
     Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"});
     if (FindOpen("ActivityContinueSuccessWindow")) {
+        Do("wait 0.8");
         Look("ActivityContinueSuccessWindow-first");
         Do("tap ActivityContinueSuccessWindow.PlayBtn");
     }
+    Do("wait 0.8");
     Look("EnterMatchWindow-level12");
     Do("tap EnterMatchWindow.PlayBtn");
     if (Game().RunUntil([] { return static_cast<bool>(FindOpen("LoadingEnterGame")); }, 2)) Look("LoadingEnterGame");
@@ -97,9 +101,11 @@ TEST_P(RoadTourTest, TheResultsOfALevel) {
     Look("HelpUIWindow-level12");
     Do({"tap HelpUIWindow.NextBtn", "wait 0.5", "settle"});
     Look("board-level12");
+    Baseline();
     BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});
     Do("wait 1");
     Look("MatchGameOver");
+    CloseNew(false);  // Closing it as a player would gives the level up.
     BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "0,50"});
     Do("wait 3");
     Look("MatchGameClear");

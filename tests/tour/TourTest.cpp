@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/SceneUtils.h"
+#include "core/ui/UserControl.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/LabelProblems.h"
@@ -47,9 +48,17 @@ void TourTest::Baseline() {
     baseline_ = OpenWindows();
 }
 
-void TourTest::CloseNew() {
+void TourTest::CloseNew(bool asPlayer) {
+    const auto isNew = [&](const std::string& open) { return std::ranges::find(baseline_, open) == baseline_.end(); };
+    // First as the close button would, so that each owner puts back what the window took away (the home screen
+    // hides behind some); then whatever stayed open, or opened in its place, goes.
     for (const std::string& open : OpenWindows()) {
-        if (std::ranges::find(baseline_, open) != baseline_.end()) continue;
+        if (!isNew(open) || !asPlayer) continue;
+        if (const Ref<UserControl> window = FindOpen(open).As<UserControl>()) window->Raise(WindowEvent::Close);
+    }
+    Do("wait 0.1");
+    for (const std::string& open : OpenWindows()) {
+        if (!isNew(open)) continue;
         if (const Ref<Component> window = FindOpen(open)) window->GetNode().Destroy();
     }
     Do("wait 0.1");

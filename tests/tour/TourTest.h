@@ -33,9 +33,9 @@ protected:
     static std::string EditionName(AppLanguages edition);
     // Saves the screen as <edition>/<name> and notes what went wrong on it since the last look.
     void Look(std::string_view name);
-    // Closes every window that was not open at the last Baseline(), as a player would have.
+    // Closes every window that was not open at the last Baseline(): as a player would, or else by taking it away.
     void Baseline();
-    void CloseNew();
+    void CloseNew(bool asPlayer = true);
 
     std::vector<std::string> problems;
     const AppLanguages edition;

@@ -105,11 +105,12 @@ const std::vector<Stop> Stops{
                                  .goodstr = "0,100"}});
      }},
     {"GameToolWindow",
-     [](TourTest&, PlayZone& z) {
+     [](TourTest& t, PlayZone& z) {
          // The panel is offered in every build but the store's.
          const GameMode mode = std::exchange(Global::gameMode, GameMode::Local);
          z.devPanel.OpenGameToolWindow();
          Global::gameMode = mode;
+         t.Do("tap GameToolWindow.OpenBtn");
      }},
     {"FlyTipsWindow", [](TourTest&, PlayZone&) { Super::ShowTips("Not enough gold"); }},
     {"SuperBoxMessageWindow",
