@@ -67,7 +67,7 @@ const std::vector<Stop> Stops{
     {"StoryUIWindow",
      [](TourTest& t, PlayZone& z) {
          z.cards.OpenStoryUIWindow(Mira, FirstEpisode);
-         t.Do("wait 3");  // Past the cover, to the first line.
+         t.Do({"wait 3", "tap StoryUIWindow.OnClick", "wait 1.5"});  // Past the cover and the title, to a line.
      }},
     {"StoryHistoryLogWindow",
      [](TourTest& t, PlayZone& z) {
