@@ -59,7 +59,7 @@ void TitleBarSlot::CloseTitleUI() {
     baseTitleUI = nullptr;
 }
 
-void TitleBarSlot::RefreshWindow() {
+void TitleBarSlot::RefreshBar() {
     if (baseTitleUI) baseTitleUI->RefreshWindow();
 }
 

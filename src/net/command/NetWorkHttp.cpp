@@ -74,8 +74,8 @@ void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
         return;
     }
 
-    GameLog::LogYellow(fmt::format("【收到】消息长度：{}", result.response->body.size()));
-    const NetHttpPacket packet = NetHttpPacket::FromAnswer(result.response->body);
+    GameLog::LogYellow(fmt::format("【收到】消息长度：{}", result.Body().size()));
+    const NetHttpPacket packet = NetHttpPacket::FromAnswer(result.Body());
     if (!cacheHttpDict.erase(packet.CmdId)) {
         Log::Error(fmt::format("服务器发来新的协议号：{}", packet.CmdId));
         Abort();
@@ -102,7 +102,7 @@ bool NetWorkHttp::CheckHttpResponse(const HttpResult& result) {
     if (!result.response) return false;
 
     if (!result.IsSuccess()) LogFailedStatus(*result.response);
-    if (const size_t length = result.response->body.size(); length < AnswerHeadBytes) {
+    if (const size_t length = result.Body().size(); length < AnswerHeadBytes) {
         Log::Error(fmt::format("数据包字节：{}", length));
         RaiseError("数据包小于4字节 无效！！！");
         return false;
