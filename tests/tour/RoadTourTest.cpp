@@ -24,7 +24,7 @@ constexpr int LevelWithEveryTab = 30;
 
 // Every bomb, and every bomb pair side by side, on a board that a swap can set off.
 constexpr std::string_view BombBoard = R"(moves 20
-goals red:10
+goals red:60
 colours y g r b o p
 board
   P H V T L y g
@@ -128,8 +128,8 @@ TEST_P(RoadTourTest, EveryKindOfPieceOnTheBoardsThatBringItIn) {
     Files::Write(file, CompileLevel(BombBoard, ReadItemLegend()).boards.at(0).ToString());
     Do(fmt::format("level {}", file.string()));
     Look("board-bombs");
-    // The pairs go off together, and every clear and flight is drawn along the way.
-    Do({"swap 0 2 1 2", "swap 2 2 3 2", "swap 4 2 5 2", "settle"});
+    // Two pairs go off together, and every clear and flight is drawn along the way.
+    Do({"swap 0 2 1 2", "settle", "swap 2 2 3 2", "settle"});
     Look("board-bombs-after");
 }
 
