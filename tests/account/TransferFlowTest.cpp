@@ -92,6 +92,7 @@ TEST_F(TransferFlowTest, ACodeMovesLevelGoldAndCardsToAnotherProfile) {
     BecomeNewPlayer();
     EnterCode(code, Password);
     EXPECT_EQ(TextOf("GetInheritanceDataWindow.LevelLabel"), Replace(Global::GetLanguagesStr(6115), "XXX", "12"));
+    Shot("transfer-confirmation");
     Confirm();
     EXPECT_EQ(TextOf("SuperBoxMessageWindow.ui_titleLabel"), Global::GetLanguagesStr(6129));
     Do({"tap SuperBoxMessageWindow.CloseOneBtn", "until UserLogin 20", "tap UserLogin.NextBtn", "until GameMainUI 20",

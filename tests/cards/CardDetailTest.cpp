@@ -64,6 +64,7 @@ TEST_F(CardDetailTest, TheTrustWindowShowsTheNextTargetAndClaimsThroughTheSameRe
     EXPECT_EQ(state(0), std::string("claimed"));
     EXPECT_EQ(state(1), std::string("claim"));
     EXPECT_EQ(state(2), std::string("locked"));
+    Shot("trust-window");
 
     const int64_t gold = Player().Gold;
     Do({"tap XLDWindow.XLDItem[1]/GetBtn", "wait 1"});
