@@ -118,7 +118,10 @@ Rect DebugGui::BeginWindow(Rect pixels, std::string_view title) {
     auto& sprite = *background.node->GetComponent<Sprite>();
     sprite.SetSize(pixels.Size() * unit);
     sprite.SetColor(WindowColor);
-    background.node->GetComponent<Panel>()->SetClipSize({0, 0});
+    // Clipped to its own rectangle, whose upper left is the node's origin.
+    auto& clip = *background.node->GetComponent<Panel>();
+    clip.SetClipSize(pixels.Size() * unit);
+    clip.SetClipOffset(Vec2{pixels.Size().x, -pixels.Size().y} * unit / 2.0f);
 
     bar.node->SetLocalPosition(ToUnits(pixels.min));
     auto& barSprite = *bar.node->GetComponent<Sprite>();
