@@ -214,8 +214,12 @@ TEST_F(TransferFlowTest, TheServerGoneAtEachStepLosesNothingAndNoLogHoldsASecret
     EXPECT_EQ(Tip(), Global::GetLanguagesStr(2000)) << "the confirmation";
     EXPECT_EQ(Preferences::GetString("AccountData"), ownRecord_);
     Game().StartServer();
-    Do("wait 4");
-    if (!FindOpen("GetInheritanceDataWindow")) EnterCode(code, Password);
+    Game().RestartAs(old_.Path());
+    Do("until UserLogin 20");
+    EXPECT_EQ(Preferences::GetString("AccountID"), oldAccount) << "nothing confirmed, the giving profile is as it was";
+    EXPECT_NE(Preferences::GetString("AccountData").find(R"("Gold":777)"), std::string::npos);
+    Game().RestartAs(new_.Path());
+    EnterCode(code, Password);
     ASSERT_TRUE(FindOpen("GetInheritanceDataWindow"));
 
     // The cloud read goes out as the confirmation is heard, which the log tells first: the server goes then.
