@@ -22,8 +22,11 @@ constexpr int StoryLevels = 1;         // The level type of the story.
 constexpr int FirstUnguidedKind = 13;  // The kinds of the first twelve levels are shown by their guides and pages.
 constexpr std::string_view BoardLayers[]{"3", "4", "5"};  // Under, main and over.
 
-// The kind a board item counts as: the curtains of every colour and size are one, and so are the boxes.
+// The kind a board item counts as: the curtains of every colour and size are one, and so are the boxes, and a
+// portal's entrance and exit.
 int KindOf(int id) {
+    constexpr int PortalEntrance = 11401, PortalExit = 11402;
+    if (id == PortalExit) return PortalEntrance;
     constexpr int FirstPlain = 10001, LastPlain = 10008, FirstBomb = 20000, LastBomb = 20018;
     constexpr int CollectPoint = 12010, FirstCurtain = 15001, LastCurtain = 15026;
     if ((id >= FirstPlain && id <= LastPlain) || (id >= FirstBomb && id <= LastBomb) || id == CollectPoint) return 0;
