@@ -1,5 +1,6 @@
 // Every kind of board piece in the story is introduced by a level of its own: the first level that holds it shows a
 // help page about it, which names a picture that exists and says something in both editions.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Super.h"
 #include "core/resources/ResManager.h"
+#include "data/levels/GMatchItemData.h"
 #include "data/levels/GameMatchLevel.h"
 #include "data/tables/Help.h"
 #include "data/tables/StartupTables.h"
@@ -84,6 +86,21 @@ TEST_F(IntroductionsTest, EachNewKindComesWithAPageOnItsFirstLevel) {
         int later = 0;
         for (int other = level + 1; other <= last; ++other) later += KindsOn(other).contains(kind);
         EXPECT_GT(later, 0) << "kind " << kind << " of level " << level << " comes back later";
+    }
+}
+
+// Kinds that no level places: the empty cell, the coins of gold levels, and what a tortoise turns into.
+constexpr int NeverPlaced[]{10000, Global::GetGoldMatchId(), 11051};
+
+TEST_F(IntroductionsTest, EveryKindOfTheItemTableIsOnSomeLevel) {
+    Do("until UserLogin");
+    const int last = TryParseInt(Global::GetSystemParamsData("InitMaxLevel")).value_or(0);
+    std::set<int> placed;
+    for (int level = 1; level <= last; ++level) placed.merge(KindsOn(level));
+    for (const auto row : Global::GetAllGMatchItemData()) {
+        const int kind = KindOf(row->ID);
+        if (kind == 0 || std::ranges::count(NeverPlaced, kind)) continue;
+        EXPECT_TRUE(placed.contains(kind)) << row->Name << " (" << row->ID << ") is on no story level";
     }
 }
 
