@@ -1,5 +1,7 @@
 // The story player: the cover, the title card, typed lines, auto, hide, the log and skip, and the episode counted
 // as read only when it was really shown.
+#include "core/audio/Music.h"
+#include "engine/audio/AudioSource.h"
 #include "game/controller/CardRouter.h"
 #include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
@@ -51,6 +53,22 @@ TEST_F(StoryPlayerTest, TapsWaitForTheCoverThenShowTitleTypeAndAdvance) {
     Tap();
     EXPECT_EQ(Story().Index, 2) << "the next tap moves on";
     EXPECT_EQ(TextOf("StoryUIWindow.StoryNameLabel"), Player().RoleName) << "the player's own lines";
+}
+
+TEST_F(StoryPlayerTest, TheEpisodeHasItsMusicAndEachSpeakerTheirVoice) {
+    OpenEpisode();
+    Audio::ClearHistory();
+    Do({"wait 1.1", "tap StoryUIWindow.OnClick", "wait 0.1"});
+    ASSERT_TRUE(Global::BgmAudioSource->clip);
+    EXPECT_EQ(Global::BgmAudioSource->clip->Name(), "StoryLively");
+    ASSERT_TRUE(Global::Live2DAudioSource->clip) << "Mira speaks her first line";
+    EXPECT_THAT(Global::Live2DAudioSource->clip->Name(), testing::StartsWith("voice_mira_happy"));
+    EXPECT_THAT(Audio::History(), testing::Contains(Global::Live2DAudioSource->clip->Name()));
+
+    Global::Live2DAudioSource->Clear();
+    Do({"wait 2", "tap StoryUIWindow.OnClick", "wait 1", "tap StoryUIWindow.OnClick", "wait 0.1"});
+    EXPECT_EQ(Story().Index, 2);
+    EXPECT_FALSE(Global::Live2DAudioSource->clip) << "the player's own line is silent";
 }
 
 TEST_F(StoryPlayerTest, AutoRunsToTheEndAndTheEpisodeCountsOnce) {
