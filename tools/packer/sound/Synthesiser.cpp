@@ -174,9 +174,9 @@ std::string EncodeWav(const Samples& samples, int channels) {
     AppendLittleEndian(body, IntegerFormat, 2);
     AppendLittleEndian(body, channels, 2);
     AppendLittleEndian(body, SampleRate, 4);
-    AppendLittleEndian(body, SampleRate * channels * SampleBytes, 4);
-    AppendLittleEndian(body, channels * SampleBytes, 2);
-    AppendLittleEndian(body, SampleBytes * 8, 2);
+    AppendLittleEndian(body, static_cast<size_t>(SampleRate) * channels * SampleBytes, 4);
+    AppendLittleEndian(body, static_cast<size_t>(channels) * SampleBytes, 2);
+    AppendLittleEndian(body, static_cast<size_t>(SampleBytes) * 8, 2);
     body += "data";
     AppendLittleEndian(body, samples.size() * SampleBytes, 4);
     for (float sample : samples) AppendLittleEndian(body, std::lround(sample * 32767), SampleBytes);
