@@ -38,7 +38,7 @@ void Speak(std::string_view model, std::string_view mood) {
     // Never the same take twice running.
     lastTake = (lastTake + 1 + Random::Cosmetic().Range(0, Takes - 1)) % Takes;
     std::string sound = SoundName(model, mood, lastTake);
-    if (!Exists(sound)) sound = SoundName(model, PlainMoods[0], lastTake);
+    if (!Exists(sound)) sound = SoundName(model, "Talk", lastTake);
     if (!Exists(sound)) return;
     AudioSource& source = *Global::Live2DAudioSource;
     source.Clear();
