@@ -36,11 +36,11 @@ std::optional<Player> Accounts::Find(const std::string& account) {
 }
 
 Player Accounts::Authenticate(const std::string& account) {
-    const std::optional<Player> player = Find(account);
-    RefuseUnless(player, Reason::UnknownAccount);
+    std::optional<Player> player = Find(account);
+    if (!player) throw Refusal(Reason::UnknownAccount);
     RefuseUnless(!store_.Number("SELECT isRetired FROM accounts WHERE account = ?", {account}),
                  Reason::AccountTransferred);
-    return *player;
+    return *std::move(player);
 }
 
 Player Accounts::Authenticate(const std::string& account, int64_t userId) {

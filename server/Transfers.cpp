@@ -11,7 +11,7 @@ namespace Tolva {
 namespace {
 
 constexpr int MaxFailures = 5;
-constexpr int64_t FailureMemorySeconds = 10 * 60;
+constexpr int64_t FailureMemorySeconds = int64_t{10} * 60;
 
 }  // namespace
 

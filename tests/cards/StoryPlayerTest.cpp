@@ -1,5 +1,16 @@
 // The story player: the cover, the title card, typed lines, auto, hide, the log and skip, and the episode counted
 // as read only when it was really shown.
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "core/Edition.h"
+#include "core/character/Live2DAniManager.h"
+#include "core/widgets/NewTypewriterEffect.h"
+#include "data/tables/Cards.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Strings.h"
+#include "engine/widgets/Label.h"
 #include "game/controller/CardRouter.h"
 #include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
@@ -144,6 +155,94 @@ TEST_F(StoryPlayerTest, TheEpisodeListOpensInOrderAndShowsWhatWasRead) {
     Do({"tap CardStoryTitleWindow.CloseBtn", "wait 0.5"});
     EXPECT_EQ(FindOpen<GameMainUI>()->CurUIType, GameMainType::CardSelect) << "back to the card page";
 }
+
+// Every episode of every card, in each edition: it is numbered so that it can open, the script reads, its title card
+// names the episode as the list does, and the real player runs it to its end with every person, mood and word it
+// names in place.
+class EveryEpisodeTest : public StoryPlayerTest, public testing::WithParamInterface<AppLanguages> {
+protected:
+    EveryEpisodeTest() { options.game.edition = GetParam(); }
+
+    template <typename T>
+    static Ref<T> Part(std::string_view name) {
+        return FindControl(fmt::format("StoryUIWindow.{}", name))->GetComponent<T>();
+    }
+
+    // Checks the line on screen once its words are all out.
+    void CheckShownLine() {
+        const StoryUIWindow& story = Story();
+        const CardStoryData& line = story.CurCardStroyData;
+        const Ref<Label> words = Part<Label>("StoryDesLabel");
+        EXPECT_EQ(words->GetText(), line.RoleTalk);
+        EXPECT_EQ(words->GetPrintedFontSize(), static_cast<float>(words->GetFontSize()))
+            << "the words fit the box unshrunk: " << line.RoleTalk;
+        EXPECT_FALSE(Part<Label>("StoryNameLabel")->Overflows()) << line.RoleName;
+        for (const auto& [slot, model, mood] : {std::tuple{"LeftModel", line.Live2DLeftAID, line.LeftMood},
+                                                {"MidModel", line.Live2DMidAID, line.MidMood},
+                                                {"RightModel", line.Live2DRightAID, line.RightMood}}) {
+            const Ref<Live2DAniManager> view = Part<Live2DAniManager>(slot);
+            EXPECT_EQ(view->GetAssetBundleName(), model == "0" ? "" : model) << slot;
+            if (model == "0") continue;
+            EXPECT_TRUE(view->ModelAnimator) << model << " has a puppet";
+            if (view->ModelAnimator && mood != "0")
+                EXPECT_TRUE(view->ModelAnimator->HasState(mood)) << model << " " << mood;
+        }
+    }
+};
+
+TEST_P(EveryEpisodeTest, PlaysToItsEndWithEverythingItNames) {
+    Home(11);
+    for (const RowPtr<CardDataVO>& card : Global::GetAllCardDataList()) {
+        EXPECT_GE(card->StoryID.size(), 3u) << card->Name;
+        EXPECT_EQ(card->StoryTitle.size(), card->StoryID.size()) << card->Name;
+        for (size_t slot = 0; slot < card->StoryID.size() && slot < card->StoryTitle.size(); ++slot) {
+            const int episode = ParseInt(card->StoryID[slot]);
+            SCOPED_TRACE(fmt::format("{}, episode {}", card->Name, episode));
+            EXPECT_EQ(episode, static_cast<int>(slot) + 1)
+                << "an episode opens once the one numbered before it is read, so they count up from 1";
+            const auto lines = Global::GetCardStoryData(card->ID, episode);
+            ASSERT_TRUE(lines && !lines->empty());
+            EXPECT_EQ(lines->front().MapName, card->StoryTitle[slot]);
+
+            Zone().cards.OpenStoryUIWindow(card->ID, episode);
+            Do("wait 0.1");
+            Part<NewTypewriterEffect>("StoryDesLabel")->SpeedUp(8);
+            const auto open = [&] { return Zone().cards.storyWindow.IsOpen(); };
+            size_t shown = 0;
+            // The wordiest line is kept as a picture, for a look at how its words break.
+            const auto wordiest =
+                std::ranges::max_element(*lines, {}, [](const CardStoryData& line) { return line.RoleTalk.size(); }) -
+                lines->begin();
+            // Tapped through as a reader would: past each title card, and on once the words are all out.
+            while (open() && shown <= lines->size()) {
+                const bool ready = Game().RunUntil([&] {
+                    return !open() ||
+                           (Story().isBgName ? Story().canNextTalk && Story().canNext : Story().isBgNameFinish);
+                });
+                ASSERT_TRUE(ready) << "the player waits for nothing else";
+                if (!open()) break;
+                if (!Story().isBgName) {
+                    EXPECT_FALSE(Part<Label>("MapName")->Overflows()) << Story().CurCardStroyData.MapName;
+                } else {
+                    CheckShownLine();
+                    if (std::cmp_equal(shown++, wordiest)) {
+                        Do("wait 0.5");
+                        Shot(fmt::format("story-{}{}-{}", card->StoryData, episode,
+                                         GetParam() == AppLanguages::EN ? "en" : "jp"));
+                    }
+                }
+                Do("tap StoryUIWindow.OnClick");
+            }
+            EXPECT_FALSE(open()) << "it ends";
+            EXPECT_EQ(shown, lines->size()) << "every line was shown whole";
+            Zone().cards.storyTitleWindow.Close();
+            Do("wait 0.1");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EveryEpisodeTest, testing::Values(AppLanguages::EN, AppLanguages::JP),
+                         [](const auto& info) { return info.param == AppLanguages::EN ? "English" : "Japanese"; });
 
 }  // namespace
 }  // namespace Tolva

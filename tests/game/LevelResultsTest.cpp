@@ -1,7 +1,7 @@
 // What follows a board: the gold and the record of a clear, the way on to the next level, and continues.
+#include "core/text/GoldText.h"
 #include "engine/storage/Preferences.h"
 #include "game/controller/Prompts.h"
-#include "game/titlebar/GoldText.h"
 #include "tests/game/RoadTest.h"
 
 namespace Tolva {

@@ -1,5 +1,5 @@
 // Members helping each other with stamina, across three players of one server.
-#include "game/titlebar/GoldText.h"
+#include "core/text/GoldText.h"
 #include "tests/guild/GuildTest.h"
 
 namespace Tolva {

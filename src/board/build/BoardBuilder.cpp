@@ -110,28 +110,14 @@ Ref<MatchItem> BoardBuilder::CreateBoardItem(int x, int y, RowPtr<GMatchItemData
     const Cell cell{x, y};
     const Ref<MatchItem> head = TakePiece(Data->PrefabPath, cell);
     if (!head) return {};
-    head->SpLists.clear();
-    head->SpecialGroupHead = nullptr;
-    head->isSpecialHead = false;
-    head->SpecialGroup = -1;
+    LeaveGroup(*head);
     if (IsMultiCell(*Data)) {
-        head->SpecialGroup = ++board_.Flow.specialIndex;
-        head->SpecialGroupHead = head;
-        head->isSpecialHead = true;
-        for (const Cell further : FurtherCells(*Data, cell)) {
-            // A shape that reaches off the board or into a hole keeps only the cells it can stand on.
-            if (!stage_.Contains(further) || !stage_.GridAll[further]) {
-                Log::Error(
-                    fmt::format("{} at {},{} reaches past the board at {},{}", Data->ID, x, y, further.x, further.y));
-                continue;
-            }
+        StartGroup(head);
+        for (const Cell further : CellsOnBoard(*Data, cell)) {
             if (MatchItem* old = stage_.ItemAll[further]) old->DestoryItem();
             const Ref<MatchItem> proxy = TakePiece(ProxyPool, further);
             if (!proxy) continue;
-            proxy->SpecialGroup = head->SpecialGroup;
-            proxy->SpecialGroupHead = head;
-            proxy->isSpecialHead = false;
-            head->SpLists.push_back(proxy);
+            JoinGroup(head, proxy);
             head->InitSpecialItem(*proxy);
             proxy->InitializeItem(further.x, further.y, Data, board_);
             stage_.ItemAll.Put(further, proxy.Get());
@@ -147,30 +133,18 @@ Ref<MatchItem> BoardBuilder::CreateTopBoardItem(int x, int y, RowPtr<GMatchItemD
     const Cell cell{x, y};
     const Ref<MatchItem> head = TakePiece(Data->PrefabPath, cell);
     if (!head) return {};
-    head->SpLists.clear();
-    head->SpecialGroupHead = nullptr;
-    head->isSpecialHead = false;
-    head->SpecialGroup = -1;
+    LeaveGroup(*head);
     if (IsMultiCell(*Data)) {
-        head->SpecialGroup = ++board_.Flow.specialIndex;
-        head->SpecialGroupHead = head;
-        head->isSpecialHead = true;
+        StartGroup(head);
+        // A top piece draws one picture over all its cells, from the head; the other parts only hold their cells.
         if (head->SpriteObj) head->SpriteObj->SetActive(true);
         if (head->IsCurtain()) stage_.CurtainCollectMatchItemList.emplace_back(head);
-        for (const Cell further : FurtherCells(*Data, cell)) {
-            if (!stage_.Contains(further) || !stage_.GridAll[further]) {
-                Log::Error(
-                    fmt::format("{} at {},{} reaches past the board at {},{}", Data->ID, x, y, further.x, further.y));
-                continue;
-            }
+        for (const Cell further : CellsOnBoard(*Data, cell)) {
             if (MatchItem* old = stage_.TopItemAll[further]) old->DestoryItem();
             const Ref<MatchItem> part = TakePiece(Data->PrefabPath, further);
             if (!part) continue;
             if (part->SpriteObj) part->SpriteObj->SetActive(false);
-            part->SpecialGroup = head->SpecialGroup;
-            part->SpecialGroupHead = head;
-            part->isSpecialHead = false;
-            head->SpLists.push_back(part);
+            JoinGroup(head, part);
             part->InitializeItem(further.x, further.y, Data, board_);
             stage_.TopItemAll.Put(further, part.Get());
         }
@@ -178,6 +152,40 @@ Ref<MatchItem> BoardBuilder::CreateTopBoardItem(int x, int y, RowPtr<GMatchItemD
     head->InitializeItem(x, y, Data, board_);
     stage_.TopItemAll.Put(cell, head.Get());
     return head;
+}
+
+void BoardBuilder::LeaveGroup(MatchItem& piece) {
+    piece.SpLists.clear();
+    piece.SpecialGroupHead = nullptr;
+    piece.isSpecialHead = false;
+    piece.SpecialGroup = -1;
+}
+
+void BoardBuilder::StartGroup(const Ref<MatchItem>& head) {
+    head->SpecialGroup = ++board_.Flow.specialIndex;
+    head->SpecialGroupHead = head;
+    head->isSpecialHead = true;
+}
+
+void BoardBuilder::JoinGroup(const Ref<MatchItem>& head, const Ref<MatchItem>& part) {
+    part->SpecialGroup = head->SpecialGroup;
+    part->SpecialGroupHead = head;
+    part->isSpecialHead = false;
+    head->SpLists.push_back(part);
+}
+
+std::vector<Cell> BoardBuilder::CellsOnBoard(const GMatchItemData& Data, Cell cell) const {
+    std::vector<Cell> cells;
+    for (const Cell further : FurtherCells(Data, cell)) {
+        // A shape that reaches off the board or into a hole keeps only the cells it can stand on.
+        if (stage_.Contains(further) && stage_.GridAll[further]) {
+            cells.push_back(further);
+        } else {
+            Log::Error(fmt::format("{} at {},{} reaches past the board at {},{}", Data.ID, cell.x, cell.y, further.x,
+                                   further.y));
+        }
+    }
+    return cells;
 }
 
 Ref<MatchItem> BoardBuilder::CreateBottom1BoardItem(int x, int y, RowPtr<GMatchItemData> Data) {

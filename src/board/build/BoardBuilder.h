@@ -45,6 +45,12 @@ public:
 private:
     void LayCells(const auto& layer, bool isClear, std::vector<int>* placed);
     bool HasColour(Cell cell, int colour) const;
+    // The group of a multi-cell piece: its head and the parts that hold its further cells.
+    static void LeaveGroup(MatchItem& piece);
+    void StartGroup(const Ref<MatchItem>& head);
+    static void JoinGroup(const Ref<MatchItem>& head, const Ref<MatchItem>& part);
+    // The further cells of a multi-cell piece at `cell` that lie on the board; the others are logged.
+    std::vector<Cell> CellsOnBoard(const GMatchItemData& Data, Cell cell) const;
 
     MatchManager& board_;
     BoardStage& stage_;

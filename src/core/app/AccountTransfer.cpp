@@ -50,14 +50,14 @@ void Send(std::string_view path, HttpFields query, HttpCompletion completion) {
 }
 
 bool Answered(const HttpResult& result) {
-    return result.IsSuccess() && !result.response->body.empty();
+    return result.IsSuccess() && !result.Body().empty();
 }
 
 void OnGetInheritanceDataFinish(const HttpResult& result) {
     HideNetWaiting();
     if (!Answered(result)) return ShowTips(FailedTip);
-    Log::Error("收到：" + result.response->body);
-    const auto reply = TryFromJson<GetInheritanceRoleDataResponseData>(result.response->body);
+    Log::Error("收到：" + result.Body());
+    const auto reply = TryFromJson<GetInheritanceRoleDataResponseData>(result.Body());
     if (!reply) return ShowTips(FailedTip);
     if (reply->state == Refused) return ShowTips(reply->errorStr);
     CloseLoginInheritanceWindow();
@@ -69,8 +69,8 @@ void OnGetLoginInheritanceFinish(const HttpResult& result) {
         HideNetWaiting();
         return ShowTips(FailedTip);
     }
-    GameLog::LogGreen("收到：" + LoggedConfirmation(result.response->body));
-    const auto reply = ReadConfirmation(result.response->body);
+    GameLog::LogGreen("收到：" + LoggedConfirmation(result.Body()));
+    const auto reply = ReadConfirmation(result.Body());
     if (!reply) {
         HideNetWaiting();
         return ShowTips(FailedTip);

@@ -64,7 +64,7 @@ void MainGame::OnLogMessage(std::string_view condition, LogKind kind) {
 }
 
 void MainGame::Awake() {
-    Require(pendingOptions, "the start scene is made by MainGame::Launch, which brings the options");
+    if (!pendingOptions) Fail("the start scene is made by MainGame::Launch, which brings the options");
     options_ = *pendingOptions;
     gameMode = options_.mode;
     LanguesMode = options_.edition;

@@ -90,7 +90,7 @@ DateTime GetNetTime() {
     const HttpResult result = Http::BlockingHead(GateUrl + "/");
     Require(result.response, "the network time is out of reach: {}", result.error);
     DateTime date;
-    GMTStrParse(result.response->Header("date"), date);
+    GMTStrParse(result.Header("date"), date);
     return GetCurUTCTime(date);
 }
 

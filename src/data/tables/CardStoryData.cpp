@@ -55,7 +55,7 @@ std::vector<CardStoryData> CardStoryData::LoadResXmlConfig(std::string_view XmlT
 std::optional<std::vector<CardStoryData>> Global::GetCardStoryData(int cardid, int idtype) try {
     const std::string asset = GetCardDataVO(cardid)->StoryData + ".xml";
     const auto script = LoadBundleText(ResourcesBundle, asset);
-    Require(script, "There is no story script {}", asset);
+    if (!script) Fail("There is no story script {}", asset);
     return CardStoryData::LoadResXmlConfig(*script, idtype);
 } catch (const Fault& failure) {
     Log::Error(failure.what());

@@ -67,7 +67,7 @@ std::string TextOf(const Parameters& parameters, std::string_view name) {
 
 int IntOf(const Parameters& parameters, std::string_view name) {
     const auto value = TryParseInt(TextOf(parameters, name));
-    Require(value, "The parameter {} must be an integer", name);
+    if (!value) Fail("The parameter {} must be an integer", name);
     return *value;
 }
 

@@ -44,7 +44,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     Require(Exists(year, month, day, hour, minute, second), "There is no date {}-{}-{} {}:{}:{}", year, month, day,
             hour, minute, second);
     const int64_t days = chrono::sys_days(chrono::year(year) / month / day).time_since_epoch().count();
-    ticks_ = ((days + DaysBeforeEpoch) * 86'400 + hour * 3600 + minute * 60 + second) * TimeSpan::TicksPerSecond;
+    const int64_t seconds = int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
+    ticks_ = ((days + DaysBeforeEpoch) * 86'400 + seconds) * TimeSpan::TicksPerSecond;
 }
 
 DateTime DateTime::Epoch() {
@@ -96,7 +97,7 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
 
 DateTime DateTime::Parse(std::string_view text) {
     const auto time = TryParse(text);
-    Require(time, "\"{}\" is not a date", text);
+    if (!time) Fail("\"{}\" is not a date", text);
     return *time;
 }
 

@@ -30,7 +30,7 @@ std::optional<std::string> Files::TryRead(const fs::path& file) {
 
 std::string Files::Read(const fs::path& file) {
     auto bytes = TryRead(file);
-    Require(bytes, "{}: cannot be read", file.string());
+    if (!bytes) Fail("{}: cannot be read", file.string());
     return std::move(*bytes);
 }
 

@@ -38,7 +38,7 @@ std::optional<Number> TryParse(std::string_view text) {
 
 template <class Number>
 Number OrFail(std::optional<Number> number, std::string_view text, std::string_view kind) {
-    Require(number, "\"{}\" is not {}", text, kind);
+    if (!number) Fail("\"{}\" is not {}", text, kind);
     return *number;
 }
 
@@ -168,7 +168,8 @@ int Utf16Length(std::string_view text) {
 std::string Utf16Cut(std::string_view text, int units) {
     std::string start;
     for (char32_t c : DecodeUtf8(text)) {
-        if ((units -= Utf16Units(c)) < 0) break;
+        units -= Utf16Units(c);
+        if (units < 0) break;
         start += EncodeUtf8(c);
     }
     return start;

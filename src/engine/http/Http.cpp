@@ -61,6 +61,15 @@ std::string HttpResponse::Header(std::string_view name) const {
     return "";
 }
 
+const std::string& HttpResult::Body() const {
+    static const std::string none;
+    return response ? response->body : none;
+}
+
+std::string HttpResult::Header(std::string_view name) const {
+    return response ? response->Header(name) : "";
+}
+
 HttpRequestId Http::Send(HttpRequest request, Ref<Object> owner, HttpCompletion completion) {
     Require(owner, "a request needs a living owner; Http::Application() outlives every window");
     auto transfer = std::make_unique<Transfer>(std::move(request));

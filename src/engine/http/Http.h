@@ -48,6 +48,10 @@ struct HttpResult {
     std::optional<HttpResponse> response;  // Present exactly when the state is Finished.
 
     bool IsSuccess() const { return response && response->IsSuccess(); }
+    // The answer's body; empty when no answer came.
+    const std::string& Body() const;
+    // A header of the answer; empty when no answer came or it lacks the header.
+    std::string Header(std::string_view name) const;
 };
 
 using HttpCompletion = std::function<void(const HttpResult&)>;

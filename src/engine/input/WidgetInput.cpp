@@ -76,37 +76,39 @@ void Press() {
     Notify(selected, [](PointerListener& listener) { listener.OnPress(true); });
 }
 
-void BeginDrag() {
-    gesture->dragging = true;
+void BeginDrag(Gesture& held) {
+    held.dragging = true;
     bool kept = false;
-    Notify(gesture->pressed, [&](PointerListener& listener) {
+    Notify(held.pressed, [&](PointerListener& listener) {
         kept |= listener.KeepsDrags();
         listener.OnDragStart();
     });
-    if (kept || !gesture->pressed) return;
-    gesture->scrolling = ScrollViewFor(*gesture->pressed, pointer - gesture->start);
-    if (!gesture->scrolling) return;
-    gesture->clickable = false;
-    gesture->scrolling->BeginDrag();
+    if (kept || !held.pressed) return;
+    held.scrolling = ScrollViewFor(*held.pressed, pointer - held.start);
+    if (!held.scrolling) return;
+    held.clickable = false;
+    held.scrolling->BeginDrag();
 }
 
-void Drag() {
-    if (!gesture->dragging) {
-        if (glm::distance(pointer, gesture->start) < DragThreshold * Screen::Width()) return;
-        BeginDrag();
+void Drag(Gesture& held) {
+    if (!held.dragging) {
+        if (glm::distance(pointer, held.start) < DragThreshold * Screen::Width()) return;
+        BeginDrag(held);
     }
-    const Vec2 delta = ToWorld(pointer) - ToWorld(std::exchange(gesture->last, pointer));
-    Notify(gesture->pressed, [&](PointerListener& listener) { listener.OnDrag(delta); });
-    if (gesture->scrolling) return gesture->scrolling->Drag(delta);
+    const Vec2 delta = ToWorld(pointer) - ToWorld(std::exchange(held.last, pointer));
+    Notify(held.pressed, [&](PointerListener& listener) { listener.OnDrag(delta); });
+    if (held.scrolling) return held.scrolling->Drag(delta);
 
     const Ref<Node> under = NodeRef(Pick(pointer));
-    if (under != gesture->pressed) gesture->clickable = false;
-    if (std::exchange(gesture->over, under) != under)
+    if (under != held.pressed) held.clickable = false;
+    if (std::exchange(held.over, under) != under)
         Notify(under, [](PointerListener& listener) { listener.OnDragOver(); });
 }
 
 void Release() {
-    const Gesture ended = *std::exchange(gesture, std::nullopt);
+    const std::optional<Gesture> held = std::exchange(gesture, std::nullopt);
+    if (!held) return;
+    const Gesture& ended = *held;
     if (ended.scrolling) ended.scrolling->EndDrag();
     if (ended.dragging) Notify(ended.pressed, [](PointerListener& listener) { listener.OnDragEnd(); });
     Notify(ended.pressed, [](PointerListener& listener) { listener.OnPress(false); });
@@ -130,7 +132,7 @@ void Type(const InputEvent& event) {
 
 void MoveTo(Vec2 position) {
     if (std::exchange(pointer, position) == position) return;
-    gesture ? Drag() : Hover();
+    gesture ? Drag(*gesture) : Hover();
 }
 
 }  // namespace

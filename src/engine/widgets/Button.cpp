@@ -42,7 +42,7 @@ void Button::Configure(const Attributes& attributes) {
 
 void Button::OnDisable() {
     squashing_.Stop();
-    if (restScale_) GetNode().SetLocalScale(*std::exchange(restScale_, std::nullopt));
+    if (const auto scale = std::exchange(restScale_, std::nullopt)) GetNode().SetLocalScale(*scale);
 }
 
 void Button::Squash(bool isDown) {

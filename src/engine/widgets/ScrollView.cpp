@@ -139,9 +139,11 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::StepSpring() {
+    if (!spring_) return;
     const Vec2 remaining = (spring_->target - GetLocalPosition()) / GetNode().GetLocalScale();
     if (glm::length(remaining) >= CloseEnough) return MoveRelative(remaining * (1 - Decay(spring_->strength)));
-    const Spring finished = *std::exchange(spring_, std::nullopt);
+    const Spring finished = *std::move(spring_);
+    spring_.reset();
     MoveRelative(remaining);
     CallCopy(finished.onFinished);
     CallCopy(onStoppedMoving_);

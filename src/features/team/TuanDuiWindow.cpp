@@ -90,6 +90,7 @@ void TuanDuiWindow::ShowGuildTab() {
     MyGuildObj->SetActive(true);
     GuildPlayerObj->SetActive(false);
     MyGuildPlayerObj->SetActive(false);
+    if (!_TuanDuiActTeamListData) return;
     const auto& entries = _TuanDuiActTeamListData->Lists;
     ShowRows(guildLists, entries.size());
     ListMyTuanDuiItem1 = nullptr;
@@ -147,7 +148,9 @@ void TuanDuiWindow::RefreshItem() {
         }
         // The buttons carry no claimed look: a claimed one only refuses.
         selectControls[k]->SetActive(false);
-        if (2 * k + 1 < std::ssize(rewards)) guildRewards_[k] = rewards[2 * k] + "," + rewards[2 * k + 1];
+        // The guild rewards come in pairs of id and count.
+        const size_t pair = 2 * static_cast<size_t>(k);
+        if (pair + 1 < rewards.size()) guildRewards_[k] = rewards[pair] + "," + rewards[pair + 1];
     }
 }
 

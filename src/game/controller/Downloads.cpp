@@ -39,8 +39,8 @@ constexpr int FailedState = 1;
 
 std::optional<std::string> Downloads::UsableBody(const HttpResult& response) {
     // An error page may well be JSON too: only a successful status counts.
-    if (!response.IsSuccess() || response.response->body.empty()) return std::nullopt;
-    const std::string& body = response.response->body;
+    if (!response.IsSuccess() || response.Body().empty()) return std::nullopt;
+    const std::string& body = response.Body();
     const auto json = TryFromJson<Json>(body);
     if (!json || !json->IsObject()) return std::nullopt;
     return body;
@@ -152,9 +152,9 @@ void Downloads::ShowGuildRanking(bool whenShown) {
 
 void Downloads::onRankPlayerMiniDataRequest(const HttpResult& result) {
     Super::HideNetWaiting();
-    if (!result.IsSuccess() || result.response->body.empty()) return Super::ShowTips(NetworkFailureText);
+    if (!result.IsSuccess() || result.Body().empty()) return Super::ShowTips(NetworkFailureText);
     try {
-        listRankPlayerMiniData = FromJson<std::vector<RankPlayerMiniData>>(DecompressString(result.response->body));
+        listRankPlayerMiniData = FromJson<std::vector<RankPlayerMiniData>>(DecompressString(result.Body()));
     } catch (const std::exception& failure) {
         return Log::Error(std::string("排行数据解析失败：") + failure.what());
     }
@@ -163,9 +163,9 @@ void Downloads::onRankPlayerMiniDataRequest(const HttpResult& result) {
 
 void Downloads::onRankRankGuildMiniDataRequest(const HttpResult& result) {
     Super::HideNetWaiting();
-    if (!result.IsSuccess() || result.response->body.empty()) return Super::ShowTips(NetworkFailureText);
+    if (!result.IsSuccess() || result.Body().empty()) return Super::ShowTips(NetworkFailureText);
     try {
-        listRankGuildMiniData = FromJson<std::vector<RankGuildMiniData>>(DecompressString(result.response->body));
+        listRankGuildMiniData = FromJson<std::vector<RankGuildMiniData>>(DecompressString(result.Body()));
     } catch (const std::exception& failure) {
         return Log::Error(std::string("排行数据解析失败：") + failure.what());
     }

@@ -81,7 +81,7 @@ void HomeRouter::OnHomeEvent(const DPSelectedItemEventArgs& args) {
     case HomeEvent::CardProfile: zone.cards.OpenCardDetailWindow(args.IDType); break;
     case HomeEvent::PlayerInfo: zone.profile.OpenPlayerInfoWindow(); break;
     case HomeEvent::Contact: Super::OpenNoticeDetailWindow(std::string(ContactPage)); break;
-    case HomeEvent::CollectRewardGranted: zone.titleBar.RefreshWindow(); break;
+    case HomeEvent::CollectRewardGranted: zone.titleBar.RefreshBar(); break;
     case HomeEvent::Mail:
         if (Global::CheckNetworkState()) zone.downloads.SendGetMailList();
         break;

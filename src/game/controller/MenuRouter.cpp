@@ -128,8 +128,8 @@ void MenuRouter::SendInheritanceWindow(const std::string& str) {
 
 void MenuRouter::OnGetInheritanceFinish(const HttpResult& result) {
     Super::HideNetWaiting();
-    if (!result.IsSuccess() || result.response->body.empty()) return Super::ShowTips(NoAnswerTip);
-    const auto reply = TryFromJson<InheritanceResponseData>(result.response->body);
+    if (!result.IsSuccess() || result.Body().empty()) return Super::ShowTips(NoAnswerTip);
+    const auto reply = TryFromJson<InheritanceResponseData>(result.Body());
     if (!reply) return Super::ShowTips(NoAnswerTip);
     if (reply->state == Refused) return Super::ShowTips(reply->errorStr);
     inheritanceWindow.Close();

@@ -141,7 +141,7 @@ void PlayZone::InitMainUI(GameMainType CurUIType, int PrameInt) {
 }
 
 void PlayZone::RefreshPanel(bool titleRefresh) {
-    if (titleRefresh) titleBar.RefreshWindow();
+    if (titleRefresh) titleBar.RefreshBar();
     if (gameMainUI) gameMainUI->RefreshGameMainUI();
     for (const auto& router : routers_) router->RefreshWindows();
 }

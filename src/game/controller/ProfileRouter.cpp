@@ -65,7 +65,7 @@ void ProfileRouter::OpenPlayerHeadFrameWindow() {
         }
         OpenPlayerInfoWindow();
         headFrameWindow.Close();
-        Zone().titleBar.RefreshWindow();
+        Zone().titleBar.RefreshBar();
     });
 }
 

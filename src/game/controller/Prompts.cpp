@@ -10,7 +10,6 @@
 #include "game/controller/TitleBarSlot.h"
 #include "game/titlebar/BaseTitleUI.h"
 #include "windows/dialogs/BoxMessageWindow.h"
-#include "windows/dialogs/BoxMessageWindow1.h"
 #include "windows/dialogs/GetGoodsWindow.h"
 #include "windows/dialogs/ToGetCardWindow.h"
 #include "windows/dialogs/ToGetTiLiWindow.h"

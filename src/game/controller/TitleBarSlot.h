@@ -20,7 +20,7 @@ public:
     void CloseTitleUI();
 
     // These do nothing without a bar.
-    void RefreshWindow();
+    void RefreshBar();
     void RefreshGold();
 
     Ref<BaseTitleUI> baseTitleUI;

@@ -4,11 +4,11 @@
 
 #include "core/audio/AudioSeWavManager.h"
 #include "core/audio/Music.h"
+#include "core/text/GoldText.h"
 #include "core/text/Languages.h"
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
 #include "engine/audio/AudioSource.h"
-#include "game/titlebar/GoldText.h"
 
 namespace Tolva {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/titlebar/BaseTitleUI.h"
 
+#include "core/text/GoldText.h"
 #include "data/player/RoleData.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Strings.h"
 #include "engine/templates/Templates.h"
 #include "game/home/UIMoveItem.h"
 #include "game/titlebar/CurveFlight.h"
-#include "game/titlebar/GoldText.h"
 
 namespace Tolva {
 namespace {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/Super.h"
+#include "core/text/GoldText.h"
 #include "data/player/RoleData.h"
 #include "data/tables/Goods.h"
 #include "engine/anim/Animator.h"
@@ -11,7 +12,6 @@
 #include "engine/base/Random.h"
 #include "engine/storage/Preferences.h"
 #include "game/titlebar/CurveFlight.h"
-#include "game/titlebar/GoldText.h"
 
 namespace Tolva {
 namespace {

@@ -66,7 +66,7 @@ void NetWorkHttp::Abort() {
 
 void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
     std::erase(RequestList, result.id);
-    if (!CheckHttpResponse(result)) {
+    if (!CheckHttpResponse(result) || !IsReadable(result.response->body)) {
         // A tip that cannot be shown must not leave the commands pending for good.
         Faults::Guard([] { Super::ShowTips(NetworkFailureText); });
         Faults::Guard(Super::HideNetWaiting);
@@ -74,8 +74,8 @@ void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
         return;
     }
 
-    GameLog::LogYellow(fmt::format("【收到】消息长度：{}", result.response->body.size()));
-    const NetHttpPacket packet = NetHttpPacket::FromAnswer(result.response->body);
+    GameLog::LogYellow(fmt::format("【收到】消息长度：{}", result.Body().size()));
+    const NetHttpPacket packet = NetHttpPacket::FromAnswer(result.Body());
     if (!cacheHttpDict.erase(packet.CmdId)) {
         Log::Error(fmt::format("服务器发来新的协议号：{}", packet.CmdId));
         Abort();
@@ -83,6 +83,15 @@ void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
     if (cacheHttpDict.empty()) Faults::Guard(Super::HideNetWaiting);
     if (handlerIsOwned && !handlerOwner) CallBackHttpFinish = nullptr;
     if (const NetWorkHttpEventHandler handler = CallBackHttpFinish) handler(*this, {.packet = packet});
+}
+
+// An answer is a command id and then JSON, or the id alone. Anything else, such as a proxy's error page, came from
+// no game server: it answers none of the commands that wait.
+bool NetWorkHttp::IsReadable(std::string_view body) {
+    const std::string_view json = body.substr(AnswerHeadBytes);
+    const bool readable = json.empty() || Json::TryParse(json).has_value();
+    if (!readable) Log::Error(fmt::format("无法读取的应答：{} 字节", body.size()));
+    return readable;
 }
 
 bool NetWorkHttp::CheckHttpResponse(const HttpResult& result) {
@@ -102,7 +111,7 @@ bool NetWorkHttp::CheckHttpResponse(const HttpResult& result) {
     if (!result.response) return false;
 
     if (!result.IsSuccess()) LogFailedStatus(*result.response);
-    if (const size_t length = result.response->body.size(); length < AnswerHeadBytes) {
+    if (const size_t length = result.Body().size(); length < AnswerHeadBytes) {
         Log::Error(fmt::format("数据包字节：{}", length));
         RaiseError("数据包小于4字节 无效！！！");
         return false;

@@ -32,7 +32,7 @@ void CheckVersion::CheckGameStart() {
 
 void CheckVersion::RequestFinished(const HttpResult& result) {
     constexpr float RetrySeconds = 0.25f;
-    const auto version = result.IsSuccess() ? TryFromJson<VersionData>(result.response->body) : std::nullopt;
+    const auto version = result.IsSuccess() ? TryFromJson<VersionData>(result.Body()) : std::nullopt;
     if (!version) {
         After(RetrySeconds, [this] { CheckGameStart(); });
         return;

@@ -37,6 +37,7 @@ void NetClient::Connect() {
 }
 
 void NetClient::DoConnect() {
+    if (!address) Fail("Please Init first.");
     clientSocket.reset();
     packageHandler.DiscardPartialFrame();
     sendBuffer.clear();

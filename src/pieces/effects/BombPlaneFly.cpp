@@ -5,6 +5,7 @@
 #include "board/MatchManager.h"
 #include "board/piece/MatchItem.h"
 #include "board/play/TargetFinder.h"
+#include "engine/base/Faults.h"
 #include "engine/render/Atlas.h"
 #include "pieces/effects/RocketFly.h"
 #include "pieces/effects/TNTBomb.h"
@@ -89,8 +90,9 @@ void BombPlaneFly::Update() {
             ToFindPlaneFly();
         }
         if (!FlyTarger) FlyToTarget();
-    } catch (const std::exception&) {
-        // A bad step leaves the plane as it was; the next frame tries again.
+    } catch (const std::exception& failure) {
+        // A bad step leaves the plane as it was, and the next frame tries again; the fault is still counted.
+        Faults::Report(failure.what());
     }
 }
 

@@ -3,8 +3,9 @@
 namespace Tolva {
 
 TOLVA_COMPONENT(BoxMessageWindow);
+TOLVA_COMPONENT(BoxMessageWindow1);
 
-void BoxMessageWindow::InitializeComponent() {
+void BoxMessageBase::InitializeComponent() {
     RaiseOnClick(CloseBtn, BoxEvent::Cancel);
     RaiseOnClick(CloseOneBtn, BoxEvent::Cancel);
     RaiseOnClick(CloseTwoBtn, BoxEvent::Ok);
@@ -26,20 +27,6 @@ void BoxMessageWindow::InitBoxMessage(BoxLayout type) {
         break;
     }
     btnGrid->Reposition();
-}
-
-}  // namespace Tolva
-
-#include "windows/dialogs/BoxMessageWindow1.h"
-
-namespace Tolva {
-
-TOLVA_COMPONENT(BoxMessageWindow1);
-
-void BoxMessageWindow1::InitializeComponent() {
-    RaiseOnClick(CloseBtn, BoxEvent::Cancel);
-    RaiseOnClick(CloseOneBtn, BoxEvent::Cancel);
-    RaiseOnClick(CloseTwoBtn, BoxEvent::Ok);
 }
 
 void BoxMessageWindow1::InitBoxMessage(BoxLayout type) {

@@ -1,4 +1,4 @@
-// The game screen's message box: a title, a text and up to two buttons. It only reports which one was pressed.
+// The game screen's message boxes: a title, a text and up to two buttons. They only report which one was pressed.
 #pragma once
 
 #include "core/ui/BoxLayout.h"
@@ -8,23 +8,33 @@ namespace Tolva {
 
 enum class BoxEvent { Cancel = 0, Ok = 1 };
 
-class BoxMessageWindow final : public UserControl {
+// What the two boxes share: their controls and what their buttons report.
+class BoxMessageBase : public UserControl {
 public:
-    // Shows the buttons of the layout; another value leaves them as they are.
-    void InitBoxMessage(BoxLayout type);
-
     Control<Label> ui_titleLabel{this, "ui_titleLabel"};
     Control<Label> ui_mainLabel{this, "ui_mainLabel"};
     Control<Label> closeBtnLabel{this, "closeBtnLabel"};
     Control<Label> okBtnLabel{this, "okBtnLabel"};
 
-private:
+protected:
     void InitializeComponent() override;
 
     Control<Button> CloseOneBtn{this, "CloseOneBtn"};
     Control<Button> CloseTwoBtn{this, "CloseTwoBtn"};
     Control<Button> CloseBtn{this, "CloseBtn"};
     Control<Grid> btnGrid{this, "btnGrid"};
+};
+
+class BoxMessageWindow final : public BoxMessageBase {
+public:
+    // Shows the buttons of the layout; another value leaves them as they are.
+    void InitBoxMessage(BoxLayout type);
+};
+
+// The second box knows only the layouts with a cancel button.
+class BoxMessageWindow1 final : public BoxMessageBase {
+public:
+    void InitBoxMessage(BoxLayout type);
 };
 
 }  // namespace Tolva

@@ -1,9 +1,9 @@
 #include "windows/dialogs/TobuyGoodWindow.h"
 
+#include "core/text/GoldText.h"
 #include "core/text/Languages.h"
 #include "data/player/RoleData.h"
 #include "data/tables/Goods.h"
-#include "game/titlebar/GoldText.h"
 #include "windows/dialogs/NewGoodsIcon.h"
 
 namespace Tolva {

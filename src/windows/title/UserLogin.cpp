@@ -36,7 +36,7 @@ constexpr float FlashSeconds = 0.12f;
 int Parameter(std::string_view name) {
     const std::string text = Global::GetSystemParamsData(name);
     const auto value = TryParseInt(text);
-    Require(value.has_value(), "The system parameter {} must be a whole number, not \"{}\"", name, text);
+    if (!value) Fail("The system parameter {} must be a whole number, not \"{}\"", name, text);
     return *value;
 }
 
@@ -90,7 +90,7 @@ void UserLogin::CheckVersion() {
 
 void UserLogin::RequestFinished(const HttpResult& result) {
     if (!result.IsSuccess()) return;
-    const auto version = TryFromJson<VersionData>(result.response->body);
+    const auto version = TryFromJson<VersionData>(result.Body());
     // An unreadable answer says nothing about a newer version.
     if (!version || version->ClientVer.empty()) return Log::Error("Version.json 无法读取");
     if (version->ClientVer != Device::AppVersion()) Global::CanUpdate = true;
