@@ -1,8 +1,8 @@
 // The expedition's title bar: gold and expedition coins, each counted up by coins that fly into it.
+#include "core/text/GoldText.h"
 #include "data/storage/StorageManager.h"
 #include "game/controller/TitleBarSlot.h"
 #include "game/home/GameMainUI.h"
-#include "core/text/GoldText.h"
 #include "game/titlebar/YuanZhengTitleUI.h"
 #include "tests/game/RoadTest.h"
 

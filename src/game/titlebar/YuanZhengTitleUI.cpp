@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/text/GoldText.h"
 #include "core/ui/Pictures.h"
 #include "data/player/RoleData.h"
 #include "data/tables/Goods.h"
@@ -9,7 +10,6 @@
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
 #include "game/titlebar/CurveFlight.h"
-#include "core/text/GoldText.h"
 
 namespace Tolva {
 namespace {
