@@ -9,11 +9,15 @@
 #include "core/widgets/NewTypewriterEffect.h"
 #include "data/tables/Cards.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/controller/CardRouter.h"
 #include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
+#include "tools/driver/SceneQueries.h"
 #include "windows/cards/CardStoryTitleWindow.h"
 #include "windows/story/StoryHistoryLogWindow.h"
 #include "windows/story/StoryUIWindow.h"
@@ -154,6 +158,113 @@ TEST_F(StoryPlayerTest, TheEpisodeListOpensInOrderAndShowsWhatWasRead) {
 
     Do({"tap CardStoryTitleWindow.CloseBtn", "wait 0.5"});
     EXPECT_EQ(FindOpen<GameMainUI>()->CurUIType, GameMainType::CardSelect) << "back to the card page";
+}
+
+// Two lines of two speakers: each line plays its voice, the speaker stands lit in front of a dimmed listener, and
+// a line that asks for it shakes the background once.
+TEST_F(StoryPlayerTest, EachLineSpeaksWithItsVoiceLitBeforeDimmedListenersAndShakesWhenAsked) {
+    Home(11);
+    const auto line = [](int id, std::string speaker, int miraSays, std::string voice, int shake) {
+        return CardStoryData{.ID = id,
+                             .IDType = FirstEpisode,
+                             .RoleName = speaker,
+                             .RoleColorBg = "0",
+                             .RoleTalk = "Hello.",
+                             .MapName = "0",
+                             .MapBg = "0",
+                             .MapShake = shake,
+                             .Live2DLeftAID = "Nilo",
+                             .LeftMood = "0",
+                             .LeftSay = 1 - miraSays,
+                             .Live2DMidAID = "Mira",
+                             .MidMood = "0",
+                             .MidSay = miraSays,
+                             .Live2DRightAID = "0",
+                             .RightMood = "0",
+                             .SeVoice = voice,
+                             .Bgm = "0"};
+    };
+    const std::vector<CardStoryData> lines{line(1, "Mira", 1, "stamp", 1), line(2, "Nilo", 0, "sparkle", 0)};
+    Audio::ClearHistory();
+    Zone().cards.storyWindow.Open([](const DPSelectedItemEventArgs&) {},
+                                  [&](StoryUIWindow& window) { window.InitWindow(lines); });
+    Do("wait 0.1");
+    const auto heard = [] {
+        const auto& history = Audio::History();
+        return std::vector<std::string>(history.begin(), history.end());
+    };
+    const auto tint = [](std::string_view slot) {
+        const Ref<Live2DAniManager> model =
+            FindControl(fmt::format("StoryUIWindow.{}", slot))->GetComponent<Live2DAniManager>();
+        for (const auto& part : model->GetModel()->Children())
+            for (const auto& piece : part->Children())
+                if (const Ref<Widget> widget = piece->GetComponent<Widget>()) return widget->GetColor().r;
+        return -1.0f;
+    };
+    const auto z = [](std::string_view slot) { return FindControl(fmt::format("StoryUIWindow.{}", slot))->GetZ(); };
+    const auto voiced = [&](std::string_view clip) {
+        return std::ranges::count_if(heard(), [&](const std::string& name) { return name.ends_with(clip); });
+    };
+
+    EXPECT_EQ(voiced("stamp"), 1);
+    EXPECT_EQ(tint("MidModel"), 1.0f);
+    EXPECT_NEAR(tint("LeftModel"), 0.35f, 1e-4);
+    EXPECT_LT(z("MidModel"), z("LeftModel")) << "the speaker stands in front";
+    const Ref<Node> background = FindControl("StoryUIWindow.Bak");
+    const auto sway = [&] {
+        std::vector<Vec2> seen;
+        for (int i = 0; i < 10; ++i) {
+            Do("wait 0.05");
+            seen.push_back(background->GetLocalPosition());
+        }
+        return seen;
+    };
+    const std::vector<Vec2> shaking = sway();
+    Do("wait 1");
+    const Vec2 rest = background->GetLocalPosition();
+    EXPECT_EQ(rest, Vec2(0, 0)) << "the shake ends where it began";
+    EXPECT_TRUE(std::ranges::any_of(shaking, [&](Vec2 at) { return at != rest; })) << "the background shakes";
+
+    Tap();
+    Tap();
+    EXPECT_EQ(Story().Index, 2);
+    EXPECT_EQ(voiced("sparkle"), 1) << "the second line has its own voice";
+    EXPECT_EQ(voiced("stamp"), 1) << "said once";
+    EXPECT_NEAR(tint("MidModel"), 0.35f, 1e-4);
+    EXPECT_EQ(tint("LeftModel"), 1.0f);
+    EXPECT_LT(z("LeftModel"), z("MidModel"));
+    const std::vector<Vec2> still = sway();
+    EXPECT_TRUE(std::ranges::all_of(still, [&](Vec2 at) { return at == rest; })) << "a line without a shake stays";
+}
+
+TEST_F(StoryPlayerTest, TheLogsRowsTakeTapsAndADragOnThemScrollsTheList) {
+    Home(11);
+    std::vector<CardStoryData> lines;
+    for (int i = 1; i <= 9; ++i) lines.push_back({.ID = i, .RoleName = "Mira", .RoleTalk = fmt::format("Line {}.", i)});
+    lines[1].RoleTalk = "A line long enough to run over more than one line of the log, so that its touch area grows.";
+    Zone().cards.OpenStoryHistoryLogWindow(lines);
+    Do("wait 0.5");
+    Do({"tap StoryHistoryLogWindow.CommonItem[0]", "wait 0.3"});
+    EXPECT_TRUE(Zone().cards.storyLogWindow.IsOpen()) << "a tap on a row is the row's, and closes nothing";
+    const auto touch = [](int row) {
+        const Ref<Node> text = FindControl(fmt::format("StoryHistoryLogWindow.CommonItem[{}]/DesLabel", row));
+        const float printed = text->GetComponent<Label>()->GetPrintedSize().y;
+        return std::pair{text->GetComponent<Collider>()->GetSize().y, std::floor(printed) + 70};
+    };
+    EXPECT_EQ(touch(0).first, touch(0).second) << "a row is touched on its text and a margin round it";
+    EXPECT_EQ(touch(1).first, touch(1).second);
+    EXPECT_GT(touch(1).first, touch(0).first) << "a longer line, a taller area";
+
+    const Ref<Node> list = FindControl("StoryHistoryLogWindow.uitable");
+    const float before = list->GetPosition().y;
+    const Rect row = WindowRect(*FindControl("StoryHistoryLogWindow.CommonItem[1]"));
+    const Vec2 from = (row.min + row.max) / 2.0f;
+    Do(fmt::format("drag {} {} {} {}", from.x, from.y, from.x, from.y - 300));
+    Do("wait 1");
+    EXPECT_NE(list->GetPosition().y, before) << "dragging a row scrolls the log";
+    EXPECT_TRUE(IsShown("StoryHistoryLogWindow.CommonItem[8]/DesLabel"));
+    Do({"tap StoryHistoryLogWindow.CloseBtn", "wait 0.5"});
+    EXPECT_FALSE(Zone().cards.storyLogWindow.IsOpen());
 }
 
 // Every episode of every card, in each edition: it is numbered so that it can open, the script reads, its title card
