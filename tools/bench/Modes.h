@@ -33,7 +33,7 @@ int Launch(const LaunchOptions& options);
 struct MemoryOptions {
     int levels = 200;
     int logOuts = 20;
-    int drawEvery = 4;  // Frames; 0 draws nothing.
+    int drawEvery = 60;  // Frames: once a second uploads every picture shown, at a fraction of the time; 0 never.
 };
 // Resident memory and live objects over many levels and log-outs.
 int Memory(const MemoryOptions& options);
