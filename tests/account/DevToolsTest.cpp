@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "tests/account/AccountTest.h"
 #include "windows/devtools/Console.h"
@@ -54,6 +55,42 @@ TEST_F(DevToolsTest, CollapseHidesOnlyRepeatsInARow) {
     EXPECT_EQ(console.ShownEntries().size(), 3u);
     console.collapse = false;
     EXPECT_EQ(console.ShownEntries().size(), 5u);
+}
+
+TEST_F(DevToolsTest, TheConsolesButtonsExplainThemselvesUnderThePointerAndWork) {
+    Home(12);
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.DebugBtn", "wait 0.3"});
+    ASSERT_TRUE(TheConsole().show);
+    const Ref<Node> tools = FindControl("GameToolWindow.Tools");
+    const auto shown = [&](std::string_view text) -> Ref<Node> {
+        for (const Ref<Label>& label : tools->GetComponentsInChildren<Label>())
+            if (label->GetNode().IsActiveInHierarchy() && label->GetText() == text) return label->GetNode();
+        return nullptr;
+    };
+    const auto rest = [&](std::string_view text) {
+        const Ref<Node> label = shown(text);
+        if (!label) throw std::runtime_error(fmt::format("no control {}", text));
+        const Rect rect = WindowRect(*label->GetParent());
+        Game().MoveTo((rect.min + rect.max) / 2.0f);
+        Do("wait 0.1");
+        return (rect.min + rect.max) / 2.0f;
+    };
+    EXPECT_FALSE(shown("Clear the contents of the console."));
+    const Vec2 clear = rest("Clear");
+    EXPECT_TRUE(shown("Clear the contents of the console."));
+    EXPECT_FALSE(shown("Hide repeated messages."));
+    Shot("console-tooltip");
+    Log::Info("a line to clear");
+    Game().Click(clear);
+    Do("wait 0.1");
+    EXPECT_TRUE(TheConsole().entries.empty());
+
+    const Vec2 collapse = rest("[ ] Collapse");
+    EXPECT_TRUE(shown("Hide repeated messages."));
+    EXPECT_FALSE(shown("Clear the contents of the console."));
+    Game().Click(collapse);
+    Do("wait 0.1");
+    EXPECT_TRUE(TheConsole().collapse);
 }
 
 TEST_F(DevToolsTest, ThePanelTogglesTheConsoleAndShowsBoardToolsOnlyOnABoard) {

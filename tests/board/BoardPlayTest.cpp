@@ -32,6 +32,43 @@ board
     EXPECT_EQ(Do("board")["result"].AsString(), "playing");
 }
 
+// A blast that reaches a piece while it slides back from a swap that matched nothing clears it all the same: the
+// slide's end must not take over the piece, which would then stand on its cell for good and the level never end.
+TEST_F(BoardPlayTest, APieceBlastedOnItsWayBackFromAFailedSwapIsCleared) {
+    Open(R"(
+moves 10
+goals red:9
+colours y g
+fill none
+spawners none
+board
+  r g b y b
+  g b y r y
+  b y r g g
+  y g b g y
+)");
+    const int partner = Main()[0][1];
+    bool blasted = false;
+    Game().onFrame = [&] {
+        MatchItem* piece = PieceAt({0, 0});
+        if (blasted || !piece || !piece->IsIn(MatchState::MoveState)) return;
+        piece->SetBombClearState();
+        blasted = true;
+    };
+    Do("swap 0 0 1 0");
+    Game().onFrame = nullptr;
+    ASSERT_TRUE(blasted);
+    const auto clearing = [&] {
+        for (const Cell cell : Board()->Stage().Cells()) {
+            if (PieceAt(cell) && PieceAt(cell)->IsIn(MatchState::ClearBombState)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(RunUntil([&] { return !clearing(); }, 3)) << "the blasted piece still waits to be cleared";
+    EXPECT_EQ(Main()[0][1], partner) << "its partner is back on its own cell";
+    ForgiveMissingBombs();
+}
+
 TEST_F(BoardPlayTest, ALineOfThreeClearsCountsItsGoalAndTheColumnsFallAndRefill) {
     Open(R"(
 moves 10

@@ -1,5 +1,6 @@
 // The card page's carousel, its badges and buttons, and the partner that the home screen and the board show.
 #include "core/character/Live2DAniManager.h"
+#include "data/tables/Cards.h"
 #include "engine/anim/Animator.h"
 #include "game/home/CardPage.h"
 #include "game/home/GameMainUI.h"
@@ -29,6 +30,30 @@ protected:
         return ids;
     }
 };
+
+TEST_F(CardPageTest, ClearingLevelTenLeadsThroughItsGuideOntoTheNewCard) {
+    Home(10);
+    StartLevel();
+    Do({"autoplay", "until MatchGameClear 10", "wait 6", "tap MatchGameClear.CloseBtn", "until GameMainUI 10",
+        "wait 3"});
+    EXPECT_EQ(Player().CurNumber, 11);
+    ASSERT_TRUE(IsShown("GameMainUI.NewCardMaskObj")) << "the card tab's guide";
+    Do({"tap GameMainUI.NewCardMaskBtn", "wait 1"});
+    EXPECT_FALSE(IsShown("GameMainUI.NewCardMaskObj"));
+    EXPECT_EQ(Preferences::GetInt("NewCardControl", 1), 0);
+    ASSERT_TRUE(FindOpen("HelpUIWindow")) << "the card page explains itself";
+    int pages = 0;
+    while (FindOpen("HelpUIWindow") && pages < 10) {
+        Do({IsShown("HelpUIWindow.NextBtn") ? "tap HelpUIWindow.NextBtn" : "tap HelpUIWindow.RightBtn", "wait 0.5"});
+        ++pages;
+    }
+    EXPECT_FALSE(FindOpen("HelpUIWindow"));
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(Preferences::GetInt("GetCard", 0), 1) << "and only once";
+    EXPECT_EQ(Frame().CurUIType, GameMainType::CardSelect);
+    EXPECT_EQ(Page().CurCardid, 2) << "on the card just won";
+    EXPECT_TRUE(Global::GetCurCardData(2)) << "which is owned";
+}
 
 TEST_F(CardPageTest, TheCarouselWrapsBothWaysAndItsSlotsFollow) {
     OpenCards();

@@ -1,8 +1,10 @@
 // The preference store: typed values that survive the game, and a kill at any moment.
 #include <csignal>
+#include <fstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,6 +152,89 @@ TEST_F(PreferencesTest, AFailedFlushIsOneFaultAndKeepsTheChangesForTheNextTry) {
     Preferences::Close();
     Preferences::Open(data.Path());
     EXPECT_EQ(Preferences::GetInt("Kept"), 2);
+    Faults::Reset();
+}
+
+// Root writes into a read-only folder all the same, so a folder is made unwritable for everyone by a directory where
+// the lock file must go.
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsReadAndLeftAlone) {
+    Preferences::Open(data.Path());
+    Preferences::SetString("AccountData", "level 7");
+    Preferences::Close();
+    std::filesystem::remove(data.Path() / "game.lock");
+    std::filesystem::create_directory(data.Path() / "game.lock");
+    const std::string stored = Files::Read(data.Path() / "preferences.db");
+
+    Preferences::Open(data.Path());
+    std::vector<std::string> told;
+    Preferences::OnSaveProblem([&](const std::string& problem) { told.push_back(problem); });
+    ASSERT_EQ(told.size(), 1u) << "a handler hears at once of a problem that is already there";
+    EXPECT_THAT(told[0], testing::HasSubstr("cannot be written"));
+    EXPECT_EQ(Preferences::GetString("AccountData"), "level 7");
+    Preferences::SetString("AccountData", "level 8");
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(Preferences::GetString("AccountData"), "level 8") << "the game plays on with what it has";
+    EXPECT_EQ(told.size(), 1u);
+    Preferences::OnSaveProblem({});
+    Preferences::Close();
+    EXPECT_EQ(Files::Read(data.Path() / "preferences.db"), stored);
+
+    std::filesystem::remove(data.Path() / "game.lock");
+    Preferences::Open(data.Path());
+    EXPECT_EQ(Preferences::SaveProblem(), "");
+    EXPECT_EQ(Preferences::GetString("AccountData"), "level 7");
+}
+
+// A full disk, as a small memory file system that is filled up. Mounting one needs root, as CI has.
+class FullDiskTest : public PreferencesTest {
+protected:
+    void SetUp() override {
+        if (mount("tmpfs", data.Path().c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
+        mounted = true;
+    }
+    ~FullDiskTest() override {
+        Preferences::OnSaveProblem({});
+        Preferences::Close();
+        if (mounted) umount(data.Path().c_str());
+    }
+    void Fill() {
+        std::ofstream filler(data.Path() / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+    bool mounted = false;
+};
+
+TEST_F(FullDiskTest, TheOldSaveOutlivesAFullDiskAndThePlayerIsToldOnce) {
+    Preferences::Open(data.Path());
+    int told = 0;
+    Preferences::OnSaveProblem([&](const std::string&) { ++told; });
+    Preferences::SetString("AccountData", "level 7");
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_EQ(told, 0);
+
+    Fill();
+    Preferences::SetString("AccountData", "level 8 " + std::string(256 << 10, 'x'));
+    EXPECT_FALSE(Preferences::Flush());
+    Preferences::SetString("Settings", std::string(64 << 10, 's'));
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(Preferences::SaveProblem(), testing::HasSubstr("Progress cannot be saved"));
+
+    // Started again on the full disk, the game reads what was saved and is told again.
+    Preferences::Close();
+    Preferences::Open(data.Path());
+    Preferences::OnSaveProblem([&](const std::string&) { ++told; });
+    EXPECT_EQ(Preferences::GetString("AccountData"), "level 7");
+
+    Preferences::Close();
+    std::filesystem::remove(data.Path() / "filler");
+    Preferences::Open(data.Path());
+    EXPECT_EQ(Preferences::GetString("AccountData"), "level 7") << "what failed to save left the old save whole";
+    Preferences::SetString("AccountData", "level 9");
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Preferences::SaveProblem(), "");
     Faults::Reset();
 }
 

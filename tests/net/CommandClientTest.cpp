@@ -116,6 +116,14 @@ TEST_F(CommandClientTest, FourByteAnswerIsHandedOutWithEmptyJson) {
     EXPECT_EQ(answers[0].PacketString, "");
 }
 
+TEST_F(CommandClientTest, AnAnswerThatIsNoJsonFailsLikeALostOne) {
+    UsePeer([](const std::string&) { return RawHttpPeer::Response(200, "<html><body>Bad gateway</body></html>"); });
+    Send(CommandId::PlayerLogin);
+    ASSERT_TRUE(RunUntil([&] { return CountTips() == 1; }));
+    EXPECT_TRUE(answers.empty()) << "nothing was answered";
+    EXPECT_TRUE(Settled());
+}
+
 TEST_F(CommandClientTest, SilentServerTimesOutWithinTheTimeLimit) {
     UsePeer([](const std::string&) { return ""s; });
     Send(CommandId::PlayerLogin);

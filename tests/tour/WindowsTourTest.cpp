@@ -23,6 +23,8 @@
 #include "game/controller/ShopRouter.h"
 #include "net/records/TeamRecords.h"
 #include "tests/tour/TourTest.h"
+#include "windows/dialogs/HorizontalTipsWindow.h"
+#include "windows/dialogs/OnClickWindow.h"
 #include "windows/guild/GuildState.h"
 #include "windows/menu/MenuDetailUIWindow.h"
 #include "windows/story/StoryUIWindow.h"
@@ -36,10 +38,11 @@ constexpr int Mira = 1, FirstEpisode = 1;
 constexpr int GoldGoods = 0;
 constexpr int FirstShopRow = 1;
 constexpr int FirstPhoto = 1, FirstMap = 1;
+constexpr int WoodenChest = 100001;
 
 // The templates that are not windows of their own: the screens that hold the others, and the hidden hosts.
 const std::set<std::string> NotWindows{"GameManager", "PlayZone",    "MatchManager", "ActivityMnager",
-                                       "GameMainUI",  "MainTitleUI", "OtherTitleUI"};
+                                       "GameMainUI",  "MainTitleUI", "OtherTitleUI", "YuanZhengTitleUI"};
 
 // The question the board asks before a level is left.
 const BoxMessage LeaveLevel{.title = 1008, .des = 1009, .closeLabel = 1010, .okLabel = 1015};
@@ -114,6 +117,19 @@ const std::vector<Stop> Stops{
          t.Do("tap GameToolWindow.OpenBtn");
      }},
     {"FlyTipsWindow", [](TourTest&, PlayZone&) { Super::ShowTips("Not enough gold"); }},
+    {"OnClickWindow",
+     [](TourTest&, PlayZone&) {
+         const Ref<Node> item = Node::Create("TouredItem", Global::Stage->GetNode());
+         item->SetPosition({0, -0.4f});
+         Super::OpenOnClickWindow(item, OnClickKind::LeftDownBundle, WoodenChest, 0);
+     }},
+    {"HorizontalTipsWindow",
+     [](TourTest&, PlayZone&) {
+         if (const Ref<HorizontalTipsWindow> line = SceneUtils::NEW<HorizontalTipsWindow>()) {
+             line->MessageList = {"The festival starts tomorrow."};
+         }
+     }},
+    {"CardBriefPanel", [](TourTest& t, PlayZone&) { t.OpenBare("CardBriefPanel"); }},
     {"SuperBoxMessageWindow",
      [](TourTest&, PlayZone&) {
          // The title screen's offer to open the contact page.
@@ -157,7 +173,9 @@ const std::set<std::string> OnTheRoad{"UserLogin", "CheckYSWindow", "LoadingGame
                                       "SystemHelpPart", "MatchGameClear", "MatchGameOver", "ReconnectWindow",
                                       "LoadingEnterGame",
                                       // A template that no window of the game uses.
-                                      "AppQuitWindow"};
+                                      "AppQuitWindow",
+                                      // It rises and removes itself within a second; its own test takes its picture.
+                                      "GetGoodTipsWindow"};
 
 class WindowsTourTest : public TourTest, public testing::WithParamInterface<AppLanguages> {
 protected:

@@ -33,6 +33,9 @@ constexpr float TablesSeconds = 60;
 constexpr float ReadySeconds = 30;
 constexpr float CalmSeconds = 60;
 constexpr int AutoplayMoves = 400;
+constexpr float CreationSeconds = 5, CreationPoll = 0.25f;
+// The goods ids of the four start boosters, as the level start window hands them to the board.
+const std::vector<int> StartBoosters = {900001, 900002, 900003, 910008};
 
 Ref<MatchManager> OpenBoard() {
     const Ref<MatchManager> board = FindOpen<MatchManager>();
@@ -106,6 +109,9 @@ Json Level(Driver& driver, const Arguments& arguments) {
     const EnterUIMatchType kind = KindOf(arguments.Word(0));
     const bool ofEvent = kind != EnterUIMatchType::Plot;
     MatchData data = LoadLevel(arguments.Word(ofEvent ? 1 : 0), kind, row);
+    // "level 12 boosters" starts with every start booster, as if bought and chosen before the level.
+    const size_t boostersAt = ofEvent ? 2 : 1;
+    const bool boosted = arguments.Count() > boostersAt && arguments.Word(boostersAt) == "boosters";
     const Ref<MatchManager> board = SceneUtils::NEW<MatchManager>();
     Require(board, "The board has no template");
     // Over whatever screen is up, as the game screen would put it.
@@ -116,7 +122,7 @@ Json Level(Driver& driver, const Arguments& arguments) {
         Global::Stage->Children().Add(board);
     }
     board->PlaysIntro = false;
-    board->InitBoardMatchData(kind, std::move(data), row, {});
+    board->InitBoardMatchData(kind, std::move(data), row, boosted ? StartBoosters : std::vector<int>{});
     const bool ready = driver.RunUntil([board] { return !board || IsCalm(*board) || IsDecided(*board); }, ReadySeconds);
     Require(ready && board, "The board did not get ready for input");
     return {};
@@ -221,12 +227,32 @@ Plan ChooseMove(MatchManager& board) {
     return best;
 }
 
+// A booster still playing its creation clip takes no move yet, and the hints wait for it: a board with one is
+// steady but has nothing to offer until the clip ends.
+bool IsCreating(MatchManager& board) {
+    BoardStage& stage = board.Stage();
+    for (const Cell cell : stage.Cells()) {
+        const MatchItem* piece = stage.ItemAll[cell];
+        if (piece && piece->IsIn(MatchState::CreateIngState)) return true;
+    }
+    return false;
+}
+
 Json Autoplay(Driver& driver, const Arguments& arguments) {
+    // Game seconds to wait before each move, as a person looks the board over; none by default.
+    const float think = arguments.Count() > 0 ? arguments.Number(0) : 0.0f;
+    Require(think >= 0, "autoplay takes the seconds to think before each move, 0 or more");
     Settle(driver);
     for (int move = 0; move < AutoplayMoves; ++move) {
+        if (think > 0 && !IsDecided(*OpenBoard())) driver.Wait(think);
         const Ref<MatchManager> board = OpenBoard();
         if (IsDecided(*board)) break;
-        const Plan plan = ChooseMove(*board);
+        Plan plan = ChooseMove(*board);
+        for (float waited = 0; plan.score < 0 && IsCreating(*board) && waited < CreationSeconds;
+             waited += CreationPoll) {
+            driver.Wait(CreationPoll);
+            plan = ChooseMove(*board);
+        }
         Require(plan.score >= 0, "The board offers no move");
         if (plan.tap) {
             Poke(driver, plan.from);

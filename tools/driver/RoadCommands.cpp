@@ -52,15 +52,6 @@ Json Home(Driver& driver, const Arguments& arguments) {
 }
 
 // The buttons that a tap would reach now.
-std::vector<Ref<Node>> ReachableButtons() {
-    std::vector<Ref<Node>> found;
-    for (const Ref<Button>& button : Scene::Root().GetComponentsInChildren<Button>()) {
-        if (!button->IsActiveAndEnabled()) continue;
-        if (WhyUnreachable(button->GetNode()).empty()) found.push_back(button->GetNode());
-    }
-    return found;
-}
-
 // Random taps, drags and texts, mostly on what can be pressed. The game's own random source stays untouched.
 Json Monkey(Driver& driver, const Arguments& arguments) {
     const int count = arguments.Int(0);

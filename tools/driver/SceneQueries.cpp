@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/WidgetBounds.h"
 
 namespace Tolva {
@@ -122,6 +123,15 @@ std::string WhyUnreachable(const Node& control) {
     const Node& taker = hit->GetNode();
     const bool reached = taker.IsInside(control) || (!control.roles.collider && control.IsInside(taker));
     return reached ? "" : "is covered by " + taker.GetPath();
+}
+
+std::vector<Ref<Node>> ReachableButtons() {
+    std::vector<Ref<Node>> found;
+    for (const Ref<Button>& button : Scene::Root().GetComponentsInChildren<Button>()) {
+        if (!button->IsActiveAndEnabled()) continue;
+        if (WhyUnreachable(button->GetNode()).empty()) found.push_back(button->GetNode());
+    }
+    return found;
 }
 
 }  // namespace Tolva

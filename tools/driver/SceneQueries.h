@@ -28,6 +28,9 @@ Ref<Node> FindControl(std::string_view path);
 std::string TextOf(std::string_view path);
 bool IsShown(std::string_view path);
 
+// The shown buttons that a click at their centre would reach, in scene order.
+std::vector<Ref<Node>> ReachableButtons();
+
 // In window pixels: the node's collider, or else what its widgets cover.
 Rect WindowRect(const Node& node);
 Vec2 WorldToWindow(Vec2 world);

@@ -156,21 +156,23 @@ void SwapController::SlideAndBack(MatchItem& sweet1, MatchItem& sweet2) {
 
 void SwapController::MoveFail(MatchItem& sweet1, MatchItem& sweet2) {
     const std::string_view state = sweet1.X == sweet2.X ? "Swap_LR" : "Swap_UD";
-    sweet1.SetMidMatchItemAni(state);
-    sweet2.SetMidMatchItemAni(state);
     PlaySound("wrong_move");
     const PieceRef ref1(sweet1), ref2(sweet2);
-    // Back to the cells they never left.
-    sweet1.Tweens().MoveLocal(sweet1.GetNode(), sweet1.Stage().CalcPosition(sweet1.GetCell()), fillTime);
-    sweet2.Tweens()
-        .MoveLocal(sweet2.GetNode(), sweet2.Stage().CalcPosition(sweet2.GetCell()), fillTime)
-        .OnComplete([ref1, ref2] {
-            for (const PieceRef& piece : {ref1, ref2}) {
-                if (!StillSwapping(piece)) continue;
-                piece->SetStableState(MatchState::UnStableState);
-                piece->CheckState = MatchCheckState::DetectableState;
-            }
-        });
+    for (MatchItem* piece : {&sweet1, &sweet2}) {
+        // A blast that caught the piece on its way has taken it over: a clip now would drop the end of the clear,
+        // and the piece would wait on its cell for good.
+        if (!StillSwapping(PieceRef(*piece))) continue;
+        piece->SetMidMatchItemAni(state);
+        // Back to the cell it never left.
+        piece->Tweens().MoveLocal(piece->GetNode(), piece->Stage().CalcPosition(piece->GetCell()), fillTime);
+    }
+    board_.After(fillTime, [ref1, ref2] {
+        for (const PieceRef& piece : {ref1, ref2}) {
+            if (!StillSwapping(piece)) continue;
+            piece->SetStableState(MatchState::UnStableState);
+            piece->CheckState = MatchCheckState::DetectableState;
+        }
+    });
 }
 
 Routine SwapController::MoveSuccess(PieceRef sweet1, PieceRef sweet2) {

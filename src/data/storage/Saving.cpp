@@ -28,6 +28,7 @@ namespace StorageManager {
 namespace {
 
 constexpr int UnreadableTitle = 12000, UnreadableBody = 12001, UnreadableButton = 12002;
+constexpr int UnsavedTitle = 12003, UnsavedBody = 12004;
 
 struct SendGetData {
     static constexpr int InvalidAccount = 4;
@@ -54,6 +55,12 @@ void SetUnreadableRecordAside() {
         Super::OpenSuperBoxMessageWindow(UnreadableTitle, UnreadableBody, BoxLayout::Cancel, UnreadableButton, [] {},
                                          NoText, {});
     });
+}
+
+// A full or read-only data folder: the player plays on, and is told that nothing more is kept.
+void ShowSaveProblem(const std::string& problem) {
+    Log::Error(problem);
+    Super::OpenSuperBoxMessageWindow(UnsavedTitle, UnsavedBody, BoxLayout::Cancel, UnreadableButton, [] {}, NoText, {});
 }
 
 void SendUserDataCallBack(const std::string& account, const HttpResult& result) {
@@ -89,6 +96,7 @@ std::string ToGetAccountData() {
 }
 
 std::shared_ptr<RoleData> GetLoaclData() {
+    Preferences::OnSaveProblem(ShowSaveProblem);
     auto stored = RoleData::TryRead(ToGetAccountData());
     if (!stored) {
         if (!ToGetAccountData().empty()) SetUnreadableRecordAside();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/base/Faults.h"
@@ -37,6 +38,19 @@ SqlValue Column(sqlite3_stmt* statement, int index) {
     }
 }
 
+// "file:" with the path, its characters that a URI gives a meaning to escaped, and the read-only parameters.
+std::string ReadOnlyUri(std::string_view path, bool frozen) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + (frozen ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
 }  // namespace
 
 int64_t SqlRow::Long(size_t column) const {
@@ -51,11 +65,19 @@ std::string SqlRow::Text(size_t column) const {
     return ValueOr<std::string>(columns.at(column), "");
 }
 
-Database::Database(const std::filesystem::path& file) : name_(file.string()) {
+Database::Database(const std::filesystem::path& file, Access access) : name_(file.string()) {
     try {
-        Check(sqlite3_open(name_.c_str(), &handle_));
+        if (access == Access::ReadWrite) {
+            Check(sqlite3_open(name_.c_str(), &handle_));
+        } else {
+            const std::string uri = ReadOnlyUri(name_, access == Access::Frozen);
+            const int status = sqlite3_open_v2(uri.c_str(), &handle_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            Check(status);
+        }
         sqlite3_busy_timeout(handle_, BusyTimeoutMs);
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        if (access == Access::ReadWrite) {
+            RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        }
     } catch (...) {
         Close();
         throw;

@@ -34,8 +34,12 @@ class Database {
 public:
     using Values = std::initializer_list<SqlValue>;
 
+    // ReadOnly leaves the file and its folder alone, for a folder that cannot be written; Frozen also takes the file
+    // to be the whole store, for when even the WAL's index cannot be made, so what the WAL holds goes unread.
+    enum class Access { ReadWrite, ReadOnly, Frozen };
+
     // Makes the file when it is missing; ":memory:" is a store that is not kept.
-    explicit Database(const std::filesystem::path& file);
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -16,6 +16,12 @@
 namespace Tolva::Preferences {
 namespace {
 
+// Another game has the folder: nothing of it may be touched, not even read, since it is changing.
+class FolderInUse : public Fault {
+public:
+    using Fault::Fault;
+};
+
 // The system lets go of the lock when the process ends, however it ends.
 class FolderLock {
 public:
@@ -26,7 +32,7 @@ public:
         if (file_ < 0) Fail("The data folder {} cannot be written: {}", folder.string(), std::strerror(errno));
         if (flock(file_, LOCK_EX | LOCK_NB) == 0) return;
         close(file_);
-        Fail("Another game is already running on the data folder {}", folder.string());
+        throw FolderInUse(fmt::format("Another game is already running on the data folder {}", folder.string()));
     }
     ~FolderLock() { close(file_); }
     FolderLock(const FolderLock&) = delete;
@@ -45,6 +51,9 @@ struct Disk {
 };
 
 std::unique_ptr<Disk> disk;
+// Set while nothing reaches the disk: when the folder could only be read, or a flush fails.
+std::string problem;
+std::function<void(const std::string&)> problemHandler;
 std::map<std::string, SqlValue, std::less<>> values;
 std::set<std::string> changedKeys;
 
@@ -71,16 +80,53 @@ void StoreChanges() {
     }
 }
 
+void ReadValues(Database& database) {
+    for (const SqlRow& row : database.Query("SELECT key, value FROM preferences"))
+        values[row.Text(0)] = row.columns.at(1);
+}
+
+void BeginProblem(std::string why) {
+    const bool began = problem.empty();
+    problem = std::move(why);
+    if (began && problemHandler)
+        Faults::Guard([] {
+            std::function handler = problemHandler;
+            handler(problem);
+        });
+}
+
+// What a folder that cannot be written holds, read without writing a byte to it.
+void ReadUnwritable(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / "preferences.db";
+    if (!std::filesystem::exists(file)) return;
+    try {
+        Database database(file, Database::Access::ReadOnly);
+        ReadValues(database);
+    } catch (const Fault&) {
+        // The WAL cannot be read without an index that there is no room to make: the file alone is what was saved
+        // at the last checkpoint.
+        values.clear();
+        Database database(file, Database::Access::Frozen);
+        ReadValues(database);
+    }
+}
+
 }  // namespace
 
 void Open(const std::filesystem::path& dataFolder) {
     Close();
-    auto opened = std::make_unique<Disk>(dataFolder);
-    opened->database.RunScript("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
-    for (const SqlRow& row : opened->database.Query("SELECT key, value FROM preferences")) {
-        values[row.Text(0)] = row.columns.at(1);
+    try {
+        auto opened = std::make_unique<Disk>(dataFolder);
+        opened->database.RunScript("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+        ReadValues(opened->database);
+        disk = std::move(opened);
+    } catch (const FolderInUse&) {
+        throw;
+    } catch (const Fault& failure) {
+        values.clear();
+        ReadUnwritable(dataFolder);
+        BeginProblem(fmt::format("Progress cannot be saved: {}", failure.what()));
     }
-    disk = std::move(opened);
 }
 
 void Close() {
@@ -88,19 +134,37 @@ void Close() {
     disk.reset();
     values.clear();
     changedKeys.clear();
+    problem.clear();
+    problemHandler = {};  // It belongs to the game that is closing.
 }
 
 bool Flush() {
-    if (!disk || changedKeys.empty()) return true;
+    if (!disk) return problem.empty();
+    if (changedKeys.empty()) return true;
     try {
         disk->database.Transaction(StoreChanges);
         changedKeys.clear();
         disk->failing = false;
+        problem.clear();
     } catch (const Fault& failure) {
         if (!disk->failing) Faults::Report(fmt::format("Progress cannot be saved: {}", failure.what()));
         disk->failing = true;
+        BeginProblem(fmt::format("Progress cannot be saved: {}", failure.what()));
     }
     return !disk->failing;
+}
+
+std::string SaveProblem() {
+    return problem;
+}
+
+void OnSaveProblem(std::function<void(const std::string&)> handler) {
+    problemHandler = std::move(handler);
+    if (!problem.empty() && problemHandler)
+        Faults::Guard([] {
+            std::function handler = problemHandler;
+            handler(problem);
+        });
 }
 
 int GetInt(std::string_view key, int otherwise) {

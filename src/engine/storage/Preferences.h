@@ -2,19 +2,27 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace Tolva::Preferences {
 
-// Throws when the folder cannot be written or another game is using it.
+// Throws when another game is using the folder. A folder that cannot be written (full, or read-only) is read as it
+// stands and left alone: the game goes on with what was saved, and SaveProblem() says why nothing more is kept.
 void Open(const std::filesystem::path& dataFolder);
-// Flushes, then forgets every value.
+// Flushes, then forgets every value and the save problem's handler.
 void Close();
 
 // Stores all changes since the last flush in one step, so a kill leaves all of them or none. When that fails the
 // old values stay on disk, one fault is reported, and a later flush tries again. Gives whether all is stored.
 bool Flush();
+
+// Empty while changes reach the disk; otherwise why they do not.
+std::string SaveProblem();
+// Called when saving starts to fail, and at once when it already does. One handler at a time; empty unhooks, and so
+// does Close.
+void OnSaveProblem(std::function<void(const std::string& problem)> handler);
 
 // A key that holds another kind of value reads as `otherwise`.
 int GetInt(std::string_view key, int otherwise = 0);

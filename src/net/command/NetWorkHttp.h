@@ -49,6 +49,7 @@ private:
 
     void GetHttpResponse(const HttpResult& result);
     bool CheckHttpResponse(const HttpResult& result);
+    static bool IsReadable(std::string_view body);
     void RaiseError(std::string errorText, std::string error = "");
 
     std::set<int> cacheHttpDict;  // The commands that await an answer.
