@@ -45,6 +45,7 @@ TEST_P(UnlockHintsTest, ShowOnceAfterTheirClear) {
     EXPECT_EQ(static_cast<bool>(FindOpen("EnterMatchWindow")), clear.hint == Hint::None)
         << "a hint takes the place of the next level";
 
+    if (clear.hint != Hint::None) Shot(fmt::format("unlock-hint-level{}", clear.level));
     switch (clear.hint) {
     case Hint::None: break;
     case Hint::ShopOffer:

@@ -1,7 +1,9 @@
 // The card page's carousel, its badges and buttons, and the partner that the home screen and the board show.
+#include "core/audio/Music.h"
 #include "core/character/Live2DAniManager.h"
 #include "data/tables/Cards.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "game/home/CardPage.h"
 #include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
@@ -75,6 +77,18 @@ TEST_F(CardPageTest, TheCarouselWrapsBothWaysAndItsSlotsFollow) {
     EXPECT_EQ(Page().CurCardid, 3);
     EXPECT_EQ(Page().CurCardSelectIndex, 2) << "back where the left move left it";
     EXPECT_EQ(played, (std::vector<std::string>{"LeftThree", "LeftOne", "LeftTwo"}));
+}
+
+TEST_F(CardPageTest, AnOwnedCardGreetsInItsOwnVoiceAndOneNotOwnedIsSilent) {
+    OpenCards();
+    const auto voice = [] { return Global::Live2DAudioSource->clip ? Global::Live2DAudioSource->clip->Name() : ""; };
+    Global::Live2DAudioSource->Clear();
+    Do({"tap CardPage.RightCardBtn", "wait 0.6"});
+    ASSERT_EQ(Page().CurCardid, 2);
+    EXPECT_THAT(voice(), testing::StartsWith("voice_nilootter_talk")) << "Nilo, in his otter form";
+    Global::Live2DAudioSource->Clear();
+    Do({"tap CardPage.RightCardBtn", "wait 0.6"});
+    EXPECT_EQ(voice(), "") << "a card not yet owned says nothing";
 }
 
 TEST_F(CardPageTest, AnArrowTappedDuringAMoveChangesNothing) {

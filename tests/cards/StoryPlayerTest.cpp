@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "core/Edition.h"
+#include "core/audio/Music.h"
 #include "core/character/Live2DAniManager.h"
 #include "core/widgets/NewTypewriterEffect.h"
 #include "data/tables/Cards.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/Label.h"
@@ -66,6 +68,22 @@ TEST_F(StoryPlayerTest, TapsWaitForTheCoverThenShowTitleTypeAndAdvance) {
     Tap();
     EXPECT_EQ(Story().Index, 2) << "the next tap moves on";
     EXPECT_EQ(TextOf("StoryUIWindow.StoryNameLabel"), Player().RoleName) << "the player's own lines";
+}
+
+TEST_F(StoryPlayerTest, TheEpisodeHasItsMusicAndEachSpeakerTheirVoice) {
+    OpenEpisode();
+    Audio::ClearHistory();
+    Do({"wait 1.1", "tap StoryUIWindow.OnClick", "wait 0.1"});
+    ASSERT_TRUE(Global::BgmAudioSource->clip);
+    EXPECT_EQ(Global::BgmAudioSource->clip->Name(), "StoryLively");
+    ASSERT_TRUE(Global::Live2DAudioSource->clip) << "Mira speaks her first line";
+    EXPECT_THAT(Global::Live2DAudioSource->clip->Name(), testing::StartsWith("voice_mira_happy"));
+    EXPECT_THAT(Audio::History(), testing::Contains(Global::Live2DAudioSource->clip->Name()));
+
+    Global::Live2DAudioSource->Clear();
+    Do({"wait 2", "tap StoryUIWindow.OnClick", "wait 1", "tap StoryUIWindow.OnClick", "wait 0.1"});
+    EXPECT_EQ(Story().Index, 2);
+    EXPECT_FALSE(Global::Live2DAudioSource->clip) << "the player's own line is silent";
 }
 
 TEST_F(StoryPlayerTest, AutoRunsToTheEndAndTheEpisodeCountsOnce) {
