@@ -1,5 +1,5 @@
 // A short slice of the long session that `puzzle-bench memory` runs: once warm, more levels and log-outs leave no
-// more live objects behind.
+// more live objects or sounds behind.
 #include "tests/support/GameTest.h"
 #include "tools/driver/Soak.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 class SoakTest : public GameTest {};
 
-TEST_F(SoakTest, LevelsAndLogOutsLeaveNoObjectsBehind) {
+TEST_F(SoakTest, LevelsAndLogOutsLeaveNoObjectsOrSoundsBehind) {
     Soak soak(Game());
     // The first level and log-out fill the caches and the pools.
     soak.Play(2, 2);
@@ -16,6 +16,7 @@ TEST_F(SoakTest, LevelsAndLogOutsLeaveNoObjectsBehind) {
     soak.Play(6, 2);
     const Soak::Sample after = soak.Now();
     EXPECT_EQ(after.logOuts, 4);
+    EXPECT_LE(after.clips, warm.clips) << "sounds held: " << warm.clips << " when warm, " << after.clips << " after";
     EXPECT_LE(after.objects, warm.objects + warm.objects / 100)
         << "from " << warm.objects << " after " << warm.levels << " levels to " << after.objects << " after "
         << after.levels;

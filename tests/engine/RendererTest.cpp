@@ -1,5 +1,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/ArtFile.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
@@ -150,6 +151,41 @@ TEST_F(RendererTest, AtlasesAndPicturesLoadSharedFromThePackage) {
     EXPECT_GT(picture->GetSize().x, 0);
     EXPECT_EQ(picture, Texture::Load("Texture/MapBg/cardbg001"));
     EXPECT_FALSE(Texture::Load("Texture/NoSuchPicture"));
+}
+
+TEST_F(RendererTest, PagesFromAFileLetGoOfTheirPackedPixelsOnceUploaded) {
+    Bitmap pixels({2, 2});
+    const ArtFile art{.entries = {{.name = "dot", .pixels = {2, 2}, .size = {2, 2}}},
+                      .pages = {{.size = {2, 2}, .packed = pixels.Pack()}}};
+    const std::filesystem::path file = folder_.Path() / "Dots.atlas";
+    Files::Write(file, art.Serialise());
+    EXPECT_EQ(ArtFile::ReadPage(file, 0), pixels.Pack());
+    EXPECT_THROW(ArtFile::ReadPage(file, 1), Fault);
+
+    GlContext::Ensure();
+    int rereads = 0;
+    TexturePage page({2, 2}, pixels.Pack(), "Dots page 0", [&] {
+        ++rereads;
+        return ArtFile::ReadPage(file, 0);
+    });
+    EXPECT_NE(page.Bind(), 0u);
+    EXPECT_FALSE(page.HoldsPacked());
+    EXPECT_NE(page.Bind(), 0u);
+    EXPECT_EQ(rereads, 0) << "an uploaded page needs its pixels again only in a new context";
+
+    // Such a page, in a context that has not seen it, reads them from the file and lets go of them again.
+    TexturePage later({2, 2}, "", "Dots page 0", [&] {
+        ++rereads;
+        return ArtFile::ReadPage(file, 0);
+    });
+    EXPECT_NE(later.Bind(), 0u);
+    EXPECT_EQ(rereads, 1);
+    EXPECT_FALSE(later.HoldsPacked());
+
+    // A page without a file keeps them.
+    TexturePage kept({2, 2}, pixels.Pack(), "Kept page");
+    kept.Bind();
+    EXPECT_TRUE(kept.HoldsPacked());
 }
 
 TEST_F(RendererTest, DamagedArtIsAnErrorThatNamesItNeverACrash) {

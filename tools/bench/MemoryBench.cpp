@@ -15,8 +15,8 @@ constexpr double ResidentBudgetMb = 250;
 constexpr double GrowthBudget = 0.05;
 
 std::string Describe(const Soak::Sample& sample) {
-    return fmt::format("after {} levels and {} log-outs: {:.1f} MB resident, {} live objects", sample.levels,
-                       sample.logOuts, sample.residentMb, sample.objects);
+    return fmt::format("after {} levels and {} log-outs: {:.1f} MB resident, {} live objects, {} sounds", sample.levels,
+                       sample.logOuts, sample.residentMb, sample.objects, sample.clips);
 }
 
 }  // namespace

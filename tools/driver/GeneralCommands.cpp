@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/Widgets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
@@ -80,6 +81,7 @@ Json Stats(Driver& driver, const Arguments&) {
                          {"draw_calls", Renderer::DrawCalls()},
                          {"rss_mb", ResidentMegabytes()},
                          {"objects", Object::LiveCount()},
+                         {"clips", AudioClip::LiveCount()},
                          {"faults", Faults::Count()},
                          {"missing", ToJsonTree(Faults::Missing())}});
 }

@@ -15,6 +15,7 @@ public:
         int logOuts = 0;
         double residentMb = 0;
         size_t objects = 0;  // Live scene objects.
+        int clips = 0;       // Sounds held in memory.
     };
 
     // From the title: a registered player on the home screen.

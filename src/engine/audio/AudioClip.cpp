@@ -20,9 +20,12 @@ AudioClipPtr AudioClip::Load(std::string_view resourcePath) {
 }
 
 AudioClip::AudioClip(std::string name, std::string encoded, std::string file)
-    : name_(std::move(name)), encoded_(std::move(encoded)), file_(file.empty() ? name_ : std::move(file)) {}
+    : name_(std::move(name)), encoded_(std::move(encoded)), file_(file.empty() ? name_ : std::move(file)) {
+    ++live_;
+}
 
 AudioClip::~AudioClip() {
+    --live_;
     if (samples_) Mix_FreeChunk(samples_);
 }
 

@@ -29,6 +29,9 @@ public:
     const std::string& File() const { return file_; }
     bool IsCompressed() const { return encoded_.starts_with("OggS"); }
 
+    // How many clips exist, so that a long session can show that none pile up.
+    static int LiveCount() { return live_; }
+
     // The samples in the open device's format. Null for a malformed file, which is reported once.
     Mix_Chunk* Samples();
 
@@ -38,6 +41,7 @@ private:
     std::string file_;
     Mix_Chunk* samples_ = nullptr;
     bool malformed_ = false;
+    static inline int live_ = 0;
 };
 
 }  // namespace Tolva

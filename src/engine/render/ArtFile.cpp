@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/base/Faults.h"
+#include "engine/base/Files.h"
 
 namespace Tolva {
 namespace {
@@ -69,6 +70,16 @@ ArtFile ArtFile::Parse(std::string_view bytes, std::string_view name) {
                 name, entry.name);
     }
     return file;
+}
+
+}  // namespace Tolva
+
+namespace Tolva {
+
+std::string ArtFile::ReadPage(const std::filesystem::path& file, size_t page) {
+    ArtFile art = Parse(Files::Read(file), file.string());
+    Require(page < art.pages.size(), "{} has no page {}", file.string(), page);
+    return std::move(art.pages[page].packed);
 }
 
 }  // namespace Tolva

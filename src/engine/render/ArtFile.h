@@ -1,6 +1,7 @@
 // The file that holds rasterised art: an atlas (".atlas"), or a picture (".picture"), which is an atlas of one sprite.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ struct ArtFile {
     std::string Serialise() const;
     // Throws, naming `name`, when the bytes are no such file.
     static ArtFile Parse(std::string_view bytes, std::string_view name);
+    // The packed form of one page, read again from the file; throws when the file is gone or damaged.
+    static std::string ReadPage(const std::filesystem::path& file, size_t page);
 };
 
 }  // namespace Tolva

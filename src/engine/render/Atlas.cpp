@@ -32,20 +32,22 @@ std::shared_ptr<Atlas> Atlas::Load(std::string_view pathOrName) {
         const std::filesystem::path file = Package::Resource(path, ArtFile::AtlasExtension);
         if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
         if (const std::optional<std::string> bytes = Files::TryRead(file)) {
-            return loaded[file] = Parse(*bytes, BareName(path));
+            return loaded[file] = Parse(*bytes, BareName(path), file);
         }
     }
     return nullptr;
 }
 
-std::shared_ptr<Atlas> Atlas::Parse(std::string_view bytes, std::string name) {
-    const ArtFile art = ArtFile::Parse(bytes, name);
+std::shared_ptr<Atlas> Atlas::Parse(std::string_view bytes, std::string name, const std::filesystem::path& file) {
+    ArtFile art = ArtFile::Parse(bytes, name);
     auto atlas = std::make_shared<Atlas>();
     atlas->name_ = std::move(name);
     std::vector<std::shared_ptr<TexturePage>> pages;
     for (size_t i = 0; i < art.pages.size(); ++i) {
-        pages.push_back(std::make_shared<TexturePage>(art.pages[i].size, art.pages[i].packed,
-                                                      fmt::format("{} page {}", atlas->name_, i)));
+        TexturePage::Reread reread;
+        if (!file.empty()) reread = [file, i] { return ArtFile::ReadPage(file, i); };
+        pages.push_back(std::make_shared<TexturePage>(art.pages[i].size, std::move(art.pages[i].packed),
+                                                      fmt::format("{} page {}", atlas->name_, i), std::move(reread)));
     }
     for (const ArtFile::Entry& entry : art.entries) {
         const auto page = static_cast<size_t>(entry.page);

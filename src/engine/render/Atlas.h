@@ -1,6 +1,7 @@
 // A shared set of named sprites packed into few pictures.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@ public:
     // file, when it is damaged.
     static std::shared_ptr<Atlas> Load(std::string_view pathOrName);
     // From an art file's bytes; `name` is the bare name.
-    static std::shared_ptr<Atlas> Parse(std::string_view bytes, std::string name);
+    // With the `file` that the bytes came from, its pages let go of their packed pixels once uploaded.
+    static std::shared_ptr<Atlas> Parse(std::string_view bytes, std::string name,
+                                        const std::filesystem::path& file = {});
 
     // The bare name.
     const std::string& GetName() const;

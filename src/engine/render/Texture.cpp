@@ -16,12 +16,17 @@ namespace {
 std::map<std::filesystem::path, std::shared_ptr<Texture>> loaded;
 const ResetAtShutdown reset{loaded};
 
-std::shared_ptr<Texture> FromArt(std::string_view bytes, const std::string& name) {
-    const ArtFile art = ArtFile::Parse(bytes, name);
+// With the `file` that the bytes came from, the page lets go of its packed pixels once uploaded.
+std::shared_ptr<Texture> FromArt(std::string_view bytes, const std::string& name,
+                                 const std::filesystem::path& file = {}) {
+    ArtFile art = ArtFile::Parse(bytes, name);
     Require(!art.entries.empty(), "The picture {} is empty", name);
     const ArtFile::Entry& entry = art.entries.front();
-    const ArtFile::Page& page = art.pages.at(static_cast<size_t>(entry.page));
-    auto pixels = std::make_shared<TexturePage>(page.size, page.packed, name);
+    const auto index = static_cast<size_t>(entry.page);
+    ArtFile::Page& page = art.pages.at(index);
+    TexturePage::Reread reread;
+    if (!file.empty()) reread = [file, index] { return ArtFile::ReadPage(file, index); };
+    auto pixels = std::make_shared<TexturePage>(page.size, std::move(page.packed), name, std::move(reread));
     return std::make_shared<Texture>(name, ImageFrame::From(entry, std::move(pixels), page.size));
 }
 
@@ -32,7 +37,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
     const std::optional<std::string> bytes = Files::TryRead(file);
     if (!bytes) return nullptr;
-    return loaded[file] = FromArt(*bytes, std::string(path));
+    return loaded[file] = FromArt(*bytes, std::string(path), file);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string name) {

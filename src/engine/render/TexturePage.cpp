@@ -1,12 +1,14 @@
 #include "engine/render/TexturePage.h"
 
+#include <malloc.h>
+
 #include "engine/base/Faults.h"
 #include "engine/render/GlContext.h"
 
 namespace Tolva {
 
-TexturePage::TexturePage(Vec2i size, std::string packed, std::string name)
-    : size_(size), packed_(std::move(packed)), name_(std::move(name)) {}
+TexturePage::TexturePage(Vec2i size, std::string packed, std::string name, Reread reread)
+    : size_(size), packed_(std::move(packed)), name_(std::move(name)), reread_(std::move(reread)) {}
 
 TexturePage::TexturePage(Bitmap pixels) : size_(pixels.size), pixels_(std::move(pixels)) {}
 
@@ -17,7 +19,8 @@ TexturePage::~TexturePage() {
 void TexturePage::SetPixels(Bitmap pixels) {
     size_ = pixels.size;
     pixels_ = std::move(pixels);
-    packed_.clear();
+    std::string().swap(packed_);
+    reread_ = {};
     stale_ = true;
 }
 
@@ -39,10 +42,12 @@ unsigned TexturePage::Bind() {
     }
     if (stale_) {
         stale_ = false;
-        // A page is decoded for its upload only; the packed form stays for a later context.
+        // A page is decoded for its upload only. The packed form stays for a later context, unless it can be
+        // read again from its file.
         std::optional<Bitmap> unpacked;
         if (!pixels_) {
             try {
+                if (packed_.empty() && reread_) packed_ = reread_();
                 unpacked = Bitmap::Unpack(packed_);
             } catch (const Fault& fault) {
                 Fail("{}: {}", name_, fault.what());
@@ -52,6 +57,9 @@ unsigned TexturePage::Bind() {
         size_ = bitmap.size;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        if (reread_) std::string().swap(packed_);
+        // The decoded pixels were a big block in the heap's middle, which the allocator would keep otherwise.
+        malloc_trim(0);
     }
     return texture_;
 }

@@ -1,6 +1,7 @@
 // Pixels on their way to the GPU: kept packed until first drawn, then decoded and uploaded once for each context.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,12 @@ namespace Tolva {
 class TexturePage {
 public:
     TexturePage() = default;
-    // `packed` is Bitmap::Pack's form; `name` is for messages.
-    TexturePage(Vec2i size, std::string packed, std::string name);
+    // Gives the packed form again, for a page that let go of it after its upload.
+    using Reread = std::function<std::string()>;
+
+    // `packed` is Bitmap::Pack's form; `name` is for messages. With `reread`, the packed form is dropped once
+    // uploaded, and read again only when a new context needs the page.
+    TexturePage(Vec2i size, std::string packed, std::string name, Reread reread = {});
     explicit TexturePage(Bitmap pixels);
     ~TexturePage();
     TexturePage(const TexturePage&) = delete;
@@ -25,12 +30,15 @@ public:
 
     // For the renderer: the GL texture in the current context, uploaded on first use. Throws on damaged pixels.
     unsigned Bind();
+    // Whether the packed form is in memory.
+    bool HoldsPacked() const { return !packed_.empty(); }
 
 private:
     Vec2i size_{0, 0};
     std::string packed_;
     std::optional<Bitmap> pixels_;
     std::string name_;
+    Reread reread_;
     unsigned texture_ = 0;
     int generation_ = -1;
     bool stale_ = true;
