@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "features/events/ActivityMnager.h"
 #include "tests/account/AccountTest.h"
 #include "windows/devtools/Console.h"
 #include "windows/devtools/GameToolWindow.h"
@@ -134,6 +135,12 @@ TEST_F(DevToolsTest, KeysChangeSpeedButNotWhileTypingAndNeverBelowZero) {
     EXPECT_EQ(Preferences::GetFloat("NextHours"), 0.0f);
     Do({"key return", "tap GameToolWindow.closebtn", "wait 0.1", "key d"});
     EXPECT_EQ(Preferences::GetFloat("NextHours"), 0.5f);
+
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    ASSERT_TRUE(events && events->activityCollectData);
+    const int collected = events->activityCollectData->NewCollectTargetCount;
+    Do("key a");
+    EXPECT_EQ(events->activityCollectData->NewCollectTargetCount, collected + 100) << "events move on";
 }
 
 TEST_F(DevToolsTest, TheFormalBuildHasNoPanelAndNoKeys) {

@@ -1,5 +1,9 @@
 // Moving a player between two profiles on the same server with a transfer code, and what survives a server that
 // goes away in the middle.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core/Global.h"
 #include "core/Super.h"
 #include "core/text/Languages.h"
@@ -178,8 +182,16 @@ TEST_F(TransferFlowTest, WithNoCloudCopyTheNewRecordKeepsItsAccountAndId) {
 TEST_F(TransferFlowTest, TheServerGoneAtEachStepLosesNothingAndNoLogHoldsASecret) {
     options.game.verbose = true;
     testing::internal::CaptureStderr();
+    // However the test ends, the terminal is given back and no listener outlives what it writes to.
+    std::vector<int> listeners;
+    bool captured = true;
+    const auto release = [&](void*) {
+        for (const int id : listeners) Log::RemoveListener(id);
+        if (captured) testing::internal::GetCapturedStderr();
+    };
+    const std::unique_ptr<void, decltype(release)> guard(&listeners, release);
     std::string heard;  // Every line the log received, wherever it went.
-    const int listener = Log::AddListener([&](std::string_view line, LogKind) { (heard += line) += '\n'; });
+    listeners.push_back(Log::AddListener([&](std::string_view line, LogKind) { (heard += line) += '\n'; }));
 
     Home(12);
     Player().Gold = 777;
@@ -224,14 +236,13 @@ TEST_F(TransferFlowTest, TheServerGoneAtEachStepLosesNothingAndNoLogHoldsASecret
 
     // The cloud read goes out as the confirmation is heard, which the log tells first: the server goes then.
     bool cut = false;
-    const int cutter = Log::AddListener([&](std::string_view line, LogKind) {
+    listeners.push_back(Log::AddListener([&](std::string_view line, LogKind) {
         if (!cut && line.find("收到：") != std::string_view::npos) {
             cut = true;
             Game().StopServer();
         }
-    });
+    }));
     Confirm();
-    Log::RemoveListener(cutter);
     ASSERT_TRUE(cut);
     EXPECT_EQ(TextOf("SuperBoxMessageWindow.ui_mainLabel"), Global::GetLanguagesStr(16008)) << "the cloud read";
     EXPECT_EQ(Preferences::GetString("AccountData"), ownRecord_);
@@ -244,8 +255,9 @@ TEST_F(TransferFlowTest, TheServerGoneAtEachStepLosesNothingAndNoLogHoldsASecret
     EXPECT_EQ(Player().Gold, 777);
     const std::string newAccount = Player().accoundStr;
 
-    Log::RemoveListener(listener);
+    for (const int id : std::exchange(listeners, {})) Log::RemoveListener(id);
     Game().Restart();  // Closes the log file.
+    captured = false;
     std::string logs = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(logs.empty()) << "the game wrote to the terminal";
     for (const TemporaryFolder* profile : {&old_, &new_}) {

@@ -168,6 +168,54 @@ TEST_F(WindowTest, TheShowcaseAnswersARealMouseInARealWindow) {
     }
 }
 
+TEST_F(WindowTest, AWindowThatTheDesktopHidesDrawsNothingUntilItComesBack) {
+    if (!HasProgram("Xvfb") || !HasProgram("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+    const VirtualDisplay display(folder_.Path());
+    ASSERT_FALSE(display.Name().empty()) << Files::TryRead(folder_.Path() / "xvfb.txt").value_or("");
+    const std::filesystem::path suppressions = folder_.Path() / "leaks.txt";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    const Finished run = RunChildTest(
+        "HideAndShow",
+        {"SDL_VIDEODRIVER=x11", "DISPLAY=" + display.Name(), "LSAN_OPTIONS=suppressions=" + suppressions.string()},
+        folder_.Path());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(WindowTest, DISABLED_HideAndShow) {
+    Window::Open("Tolva", {540, 960});
+    Make(R"(<Sprite sprite="CommonAtlas/white" size="200,200"/>)");
+    std::vector<bool> calls;
+    Window::SetOnBackground([&](bool background) { calls.push_back(background); });
+    // Pumps the desktop's events while a program of its acts on the window.
+    const auto pumpUntil = [](const std::vector<std::string>& command, bool minimised) {
+        TemporaryFolder folder;
+        const pid_t tool = Spawn(command, {}, folder.Path() / "xdotool.txt");
+        int status = -1;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Window::PumpEvents();
+            if (status < 0 && waitpid(tool, &status, WNOHANG) == 0) status = -1;
+            if (status >= 0 && Window::IsMinimised() == minimised) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    const std::vector<std::string> find{"xdotool", "search", "--sync", "--name", "^Tolva$"};
+    std::vector<std::string> unmap = find, map = find;
+    unmap.emplace_back("windowunmap");
+    map.emplace_back("windowmap");
+
+    ASSERT_TRUE(pumpUntil(unmap, true)) << "the hidden window goes to the background";
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::DrawCalls(), 0);
+    ASSERT_TRUE(pumpUntil(map, false)) << "and comes back when it is shown";
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+    Window::SetOnBackground({});
+    Window::Close();
+}
+
 // Window pixels of a point of a node, as strings for the mouse.
 std::pair<std::string, std::string> InWindow(const Node& node, Vec2 offset = {0, 0}) {
     const Vec2 window = Screen::ToWindow(Camera::ForWidgets()->WorldToScreenPoint(node.TransformPoint(offset)));

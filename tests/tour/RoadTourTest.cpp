@@ -154,10 +154,8 @@ TEST_P(ShapesTourTest, TheMainScreens) {
     Home(LevelWithEveryTab);
     Do("wait 1");
     Look("home");
-    Baseline();
     Do({"tap GameMainUI.CardBtn", "wait 1"});
-    Look("home-cards");
-    CloseNew();  // The card tab's help page, the first time.
+    LookPastHelp("home-cards");
     Do({"tap GameMainUI.MainBtn", "wait 0.5"});
     StartLevel();
     Look("board");

@@ -44,6 +44,15 @@ void TourTest::Look(std::string_view name) {
     LabelProblems::Reset();
 }
 
+void TourTest::LookPastHelp(std::string_view name) {
+    if (const Ref<Component> help = FindOpen("HelpUIWindow")) {
+        Look(fmt::format("{}-help", name));
+        help->GetNode().Destroy();
+        Do("wait 0.3");
+    }
+    Look(name);
+}
+
 void TourTest::Baseline() {
     baseline_ = OpenWindows();
 }

@@ -33,6 +33,8 @@ protected:
     static std::string EditionName(AppLanguages edition);
     // Saves the screen as <edition>/<name> and notes what went wrong on it since the last look.
     void Look(std::string_view name);
+    // The same; a help page that came over the screen, as one does the first time, is looked at and put away first.
+    void LookPastHelp(std::string_view name);
     // Closes every window that was not open at the last Baseline(): as a player would, or else by taking it away.
     void Baseline();
     void CloseNew(bool asPlayer = true);

@@ -44,6 +44,9 @@ constexpr int WoodenChest = 100001;
 const std::set<std::string> NotWindows{"GameManager", "PlayZone",    "MatchManager", "ActivityMnager",
                                        "GameMainUI",  "MainTitleUI", "OtherTitleUI", "YuanZhengTitleUI"};
 
+// The question the board asks before a level is left.
+const BoxMessage LeaveLevel{.title = 1008, .des = 1009, .closeLabel = 1010, .okLabel = 1015};
+
 struct Stop {
     std::string window;  // The class whose template it shows.
     std::function<void(TourTest&, PlayZone&)> open;
@@ -84,10 +87,8 @@ const std::vector<Stop> Stops{
     {"ToGetTiLiWindow", [](TourTest&, PlayZone& z) { z.prompts.OpenToGetTiLiWindow(5); }},
     {"GetGoodsWindow", [](TourTest&, PlayZone& z) { z.prompts.OpenGetGood("0,100,1,2,2,3", false, true); }},
     {"ToGetCardWindow", [](TourTest&, PlayZone& z) { z.prompts.OpenToGetCardWindow("300002,1", false); }},
-    {"BoxMessageWindow",
-     [](TourTest&, PlayZone& z) { z.prompts.OpenBoxMessageWindow({.title = "Tolva", .des = "Leave the level?"}); }},
-    {"BoxMessageWindow1",
-     [](TourTest&, PlayZone& z) { z.prompts.OpenBoxMessageWindow1({.title = "Tolva", .des = "Leave the level?"}); }},
+    {"BoxMessageWindow", [](TourTest&, PlayZone& z) { z.prompts.OpenBoxMessageWindow(LeaveLevel); }},
+    {"BoxMessageWindow1", [](TourTest&, PlayZone& z) { z.prompts.OpenBoxMessageWindow1(LeaveLevel); }},
     {"ZhanLingWindow", [](TourTest&, PlayZone& z) { z.events.OpenZhanLingWindow(); }},
     {"DailyMisWindow", [](TourTest&, PlayZone& z) { z.events.OpenDailyMisWindow(); }},
     {"ActivityCollectWindow", [](TourTest&, PlayZone& z) { z.events.OpenActivityCollectWinodw(); }},
@@ -131,7 +132,8 @@ const std::vector<Stop> Stops{
     {"CardBriefPanel", [](TourTest& t, PlayZone&) { t.OpenBare("CardBriefPanel"); }},
     {"SuperBoxMessageWindow",
      [](TourTest&, PlayZone&) {
-         Super::OpenSuperBoxMessageWindow("Tolva", "The connection was lost.", BoxLayout::Ok, "", nullptr, "", nullptr);
+         // The title screen's offer to open the contact page.
+         Super::OpenSuperBoxMessageWindow(6041, 6042, BoxLayout::CancelAndOk, 6119, nullptr, 6047, nullptr);
      }},
     {"ExitWindow", [](TourTest&, PlayZone&) { Super::ShowExitWindow(Global::Stage); }},
     {"WebWindow", [](TourTest&, PlayZone&) { Super::OpenWebWindow(0, "about:blank"); }},
@@ -185,13 +187,11 @@ protected:
             Faults::Guard([&] { stop.open(*this, Zone()); });
             Do("wait 1");
             if (!FindOpen(stop.window)) problems.push_back(stop.window + " did not open");
-            // A window's help page comes over it the first time it opens.
-            if (const Ref<Component> help = FindOpen("HelpUIWindow"); help && stop.window != "HelpUIWindow") {
-                Look(stop.window + "-help");
-                help->GetNode().Destroy();
-                Do("wait 0.3");
+            if (stop.window == "HelpUIWindow") {
+                Look(stop.window);
+            } else {
+                LookPastHelp(stop.window);
             }
-            Look(stop.window);
             CloseNew();
         }
     }
@@ -220,7 +220,7 @@ TEST_P(WindowsTourTest, TheTabsAndTheGuildWindows) {
     Baseline();
     for (const std::string_view tab : {"CardBtn", "ShopBtn", "RankBtn", "GuildBtn"}) {
         Do({fmt::format("tap GameMainUI.{}", tab), "wait 1"});
-        Look(fmt::format("home-{}", tab));
+        LookPastHelp(fmt::format("home-{}", tab));
         CloseNew();
     }
     Player().Gold = 1000;

@@ -1,191 +1,75 @@
-// Measures the engine's frame: idle objects must cost next to nothing and allocate nothing, and sprites of one atlas
-// must share one draw call. Exits with 1 when a figure is over its budget.
-#include <atomic>
-#include <cstdio>
+// Measures the game's speed and memory, one mode a figure; each exits with 1 when a figure is over its budget.
+//   puzzle-bench [frame] [--benchmark_filter=...]   the engine's microbenchmarks
+//   puzzle-bench logic | window | launch | memory | build [options]   see --help of each
 #include <cstdlib>
-#include <new>
-#include <optional>
+#include <cstring>
+#include <iostream>
 
-#include <benchmark/benchmark.h>
+#include <CLI/CLI.hpp>
 
-#include "core/app/GameOptions.h"
-#include "engine/Engine.h"
-#include "engine/Widgets.h"
-#include "engine/base/Faults.h"
-#include "engine/base/Files.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Scene.h"
-#include "tools/driver/Driver.h"
+#include "tools/bench/Modes.h"
+
+using namespace Tolva;
 
 namespace {
 
-std::atomic<long> allocations{0};
+// Up from build/<preset>/bin.
+std::filesystem::path ProjectFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
+}
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-namespace Tolva {
-namespace {
-
-constexpr int IdleObjects = 2000;
-constexpr double IdleBudgetMs = 0.05;
-constexpr int Sprites = 300;
-
-constexpr std::string_view Stage = R"(
-<Node name="Stage">
-  <Camera order="1" widgets="true" orthographicSize="1" layers="UI" background="#203060"/>
-  <UIRoot name="UIRoot"/>
-</Node>)";
-
-struct Figures {
-    double idleMs = -1;
-    double allocationsPerFrame = -1;
-    int drawCalls = -1;
-    double drawMs = -1;
-} figures;
-
-// An engine with the UI camera, for one benchmark.
-class Bench {
-public:
-    Bench() {
-        engine_.emplace(EngineSettings{.package = PackageFolder() / "en", .dataFolder = data_.Path()});
-        Templates::Instantiate(Templates::Parse(Stage, "Stage"));
-    }
-    Ref<Node> Make(const std::string& xml) {
-        return Templates::Instantiate(Templates::Parse(xml, "bench"), Scene::Root().Find("Stage/UIRoot"));
-    }
-    Engine& GetEngine() {
-        if (!engine_) Fail("The bench's engine is not started");
-        return *engine_;
-    }
-
-private:
-    TemporaryFolder data_;
-    std::optional<Engine> engine_;
-};
-
-void IdleObjectsFrame(benchmark::State& state) {
-    Bench bench;
-    // Rows of 50, as templates repeat at most a few hundred times.
-    bench.Make(fmt::format(R"(<Node><Repeat count="{}"><Node pos="0,-900+$i*45"><Repeat count="50">
-                                <Sprite with="Collider" sprite="CommonAtlas/round-green" pos="-500+$i*20,0"
-                                size="16,16"/></Repeat></Node></Repeat></Node>)",
-                           IdleObjects / 50));
-    state.counters["objects"] = static_cast<double>(Scene::Root().GetComponentsInChildren<Sprite>().size());
-    for (int warm = 0; warm < 10; ++warm) bench.GetEngine().RunFrame();
-    const long before = allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        bench.GetEngine().RunFrame();
-        ++frames;
-    }
-    figures.allocationsPerFrame = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
-    state.counters["allocations_per_frame"] = figures.allocationsPerFrame;
-}
-
-void ThreeHundredSprites(benchmark::State& state) {
-    Bench bench;
-    bench.Make(fmt::format(R"(<Node><Repeat count="{}"><Sprite sprite="CommonAtlas/round-green"
-                                pos="-500+$i*3,-900+$i*6" size="48,48"/></Repeat></Node>)",
-                           Sprites));
-    bench.GetEngine().RunFrame();
-    Renderer::DrawFrame();  // Uploads the atlas.
-    Renderer::Finish();
-    for (auto _ : state) {
-        Renderer::DrawFrame();
-        Renderer::Finish();
-    }
-    figures.drawCalls = Renderer::DrawCalls();
-    state.counters["draw_calls"] = figures.drawCalls;
-}
-
-// A popup of the common skin over a picture: labels, nine-sliced frames, buttons and a list.
-void PopupFrame(benchmark::State& state) {
-    Bench bench;
-    bench.Make(R"(<Node>
-      <Picture picture="Texture/MapBg/cardbg001" with="Stretch" cover="true"/>
-      <Popup size="900,1200" title="Title">
-        <Label style="Heading" text="Choose boosters" pos="0,400"/>
-        <Label style="Body" text="Collect [d42a46]hearts[-] and stars before your moves run out." size="780,150"
-               pos="0,280"/>
-        <Grid cell="190,190" columns="4" pos="-285,80">
-          <Repeat count="8"><Sprite sprite="CommonAtlas/square-cream" size="170,170">
-            <Badge pos="56,-56" label="Count"/></Sprite></Repeat>
-        </Grid>
-        <TextButton colour="green" text="Play" pos="0,-450"/>
-      </Popup></Node>)");
-    for (int warm = 0; warm < 30; ++warm) bench.GetEngine().RunFrame();
-    Renderer::DrawFrame();
-    for (auto _ : state) Renderer::DrawFrame();
-    state.counters["draw_calls"] = Renderer::DrawCalls();
-}
-
-// The first story level's board and its bars, as the player sees them.
-void BoardFrame(benchmark::State& state) {
-    Driver driver(DriverOptions{.offline = true});
-    driver.Run("level 1");
-    driver.Run("wait 1");
-    Renderer::DrawFrame();
-    for (auto _ : state) {
-        Renderer::DrawFrame();
-        Renderer::Finish();
-    }
-    state.counters["draw_calls"] = Renderer::DrawCalls();
-}
-
-BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(PopupFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(IdleObjectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(ThreeHundredSprites)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-
-// Keeps the mean time of each run.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-            if (run.benchmark_name().starts_with("IdleObjectsFrame")) figures.idleMs = ms;
-            if (run.benchmark_name().starts_with("ThreeHundredSprites")) figures.drawMs = ms;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-}  // namespace
-}  // namespace Tolva
 
 int main(int argc, char** argv) {
-    using namespace Tolva;
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (argc < 2 || std::strcmp(argv[1], "frame") == 0 || std::strncmp(argv[1], "--benchmark", 11) == 0) {
+        if (argc >= 2 && std::strcmp(argv[1], "frame") == 0) argv[1] = argv[0], ++argv, --argc;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        return BenchModes::Frame(argc, argv);
+    }
+    CLI::App app("Measures Tolva's speed and memory; each mode exits with 1 when a figure is over its budget");
+    app.require_subcommand(1);
+    app.add_subcommand("frame", "The engine's microbenchmarks (the default; takes Google Benchmark's options)");
 
-    bool ok = true;
-    const auto check = [&](bool passed, const std::string& line) {
-        std::printf("%s %s\n", passed ? "ok  " : "OVER", line.c_str());
-        ok &= passed;
-    };
-    if (figures.idleMs >= 0) {
-        check(figures.idleMs < IdleBudgetMs, fmt::format("{} idle objects: {:.5f} ms a frame (budget {} ms)",
-                                                         IdleObjects, figures.idleMs, IdleBudgetMs));
-        check(figures.allocationsPerFrame == 0,
-              fmt::format("{} idle objects: {} allocations a frame", IdleObjects, figures.allocationsPerFrame));
+    BenchModes::LogicOptions logic;
+    CLI::App* logicMode = app.add_subcommand("logic", "Game logic under autoplay, and frames of windows opening");
+    logicMode->add_option("--level", logic.level, "Story level to play");
+    logicMode->add_option("--seeds", logic.seeds, "Seeds to play it with");
+    logicMode->add_option("--monkey", logic.monkeyInputs, "Random inputs on the road");
+
+    BenchModes::WindowOptions window;
+    CLI::App* windowMode = app.add_subcommand("window", "Frames a second and draw calls in a real window");
+    windowMode->add_option("--seconds", window.seconds, "Seconds of each scene");
+    windowMode->add_option("--shots", window.shots, "Folder for a picture of each scene");
+
+    BenchModes::LaunchOptions launch;
+    CLI::App* launchMode = app.add_subcommand("launch", "Seconds from start to the title screen");
+    launchMode->add_option("--runs", launch.runs, "Launches to time");
+
+    BenchModes::MemoryOptions memory;
+    CLI::App* memoryMode = app.add_subcommand("memory", "Resident memory and live objects over a long session");
+    memoryMode->add_option("--levels", memory.levels, "Levels to play");
+    memoryMode->add_option("--logouts", memory.logOuts, "Log-outs among them");
+    memoryMode->add_option("--draw-every", memory.drawEvery, "Draw one frame in so many (0: never)");
+
+    BenchModes::BuildOptions build{.source = ProjectFolder(), .window = "src/windows/mail/MailUIWindow.cpp"};
+    CLI::App* buildMode = app.add_subcommand("build", "Clean build, and the build after one window changes");
+    buildMode->add_option("--source", build.source, "The project's folder");
+    buildMode->add_option("--jobs", build.jobs, "Compile jobs");
+    buildMode->add_option("--window", build.window, "The window's source, in the project");
+
+    CLI11_PARSE(app, argc, argv);
+    // The modes without a window draw, when they draw, off the screen.
+    if (!windowMode->parsed() && !launchMode->parsed()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        if (logicMode->parsed()) return BenchModes::Logic(logic);
+        if (windowMode->parsed()) return BenchModes::Window(window);
+        if (launchMode->parsed()) return BenchModes::Launch(launch);
+        if (memoryMode->parsed()) return BenchModes::Memory(memory);
+        if (buildMode->parsed()) return BenchModes::Build(build);
+    } catch (const std::exception& failure) {
+        std::cerr << "puzzle-bench: " << failure.what() << std::endl;
+        return 2;
     }
-    if (figures.drawCalls >= 0) {
-        check(figures.drawCalls == 1, fmt::format("{} sprites of one atlas: {} draw calls, {:.3f} ms to draw", Sprites,
-                                                  figures.drawCalls, figures.drawMs));
-    }
-    return ok ? 0 : 1;
+    return BenchModes::Frame(argc, argv);
 }

@@ -110,6 +110,10 @@ void Painter::Quad(TexturePage& page, const std::array<Vec2, 4>& world, const st
     }
 }
 
+std::vector<std::string> Painter::DrawnPages() const {
+    return {drawnPages_.begin(), drawnPages_.begin() + drawCalls_};
+}
+
 void Painter::Flush() {
     if (vertices_.empty() || !page_) return;
     const WidgetProgram& program = Shaders::Widget(effects_);
@@ -140,6 +144,9 @@ void Painter::Flush() {
     attribute(EffectAttribute, 4, GL_FLOAT, false, offsetof(Vertex, effect));
 
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    // Assigned into the strings of earlier frames, so that a warm frame allocates nothing.
+    if (drawnPages_.size() <= static_cast<size_t>(drawCalls_)) drawnPages_.emplace_back();
+    drawnPages_[static_cast<size_t>(drawCalls_)].assign(page_->GetName());
     ++drawCalls_;
     vertices_.clear();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -46,6 +47,8 @@ public:
     void Begin(const Affine& worldToPixels, Vec2i target);
     void Flush();
     int DrawCalls() const { return drawCalls_; }
+    // The name of each draw call's page since the reset, in order; the texts of one frame are kept, not the pages.
+    std::vector<std::string> DrawnPages() const;
     void ResetDrawCalls() { drawCalls_ = 0; }
 
 private:
@@ -68,6 +71,7 @@ private:
     unsigned indexBuffer_ = 0;
     int generation_ = -1;
     int drawCalls_ = 0;
+    std::vector<std::string> drawnPages_;  // Reused: the first drawCalls_ are this frame's.
 };
 
 }  // namespace Tolva

@@ -100,6 +100,9 @@ void Draw() {
     const std::vector<PlacedNode>& order = BuildDrawOrder();
     for (const Ref<Camera>& camera : Camera::All()) DrawCamera(state, *camera, order);
     drawCalls = state.painter.DrawCalls();
+    // Software GL queues a frame's commands, and the vertices they read, until it is told to draw them. A frame that
+    // is never presented would otherwise keep them all: hundreds of megabytes after a few levels off the screen.
+    glFlush();
 }
 
 }  // namespace
@@ -111,6 +114,11 @@ void DrawFrame() {
 
 int DrawCalls() {
     return drawCalls;
+}
+
+std::vector<std::string> DrawnPages() {
+    if (drawCalls == 0) return {};
+    return Get().painter.DrawnPages();
 }
 
 void Finish() {

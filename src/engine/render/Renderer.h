@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
@@ -16,6 +18,8 @@ void SaveScreenshot(const std::filesystem::path& file);
 Bitmap Capture();
 // Of the last drawn frame.
 int DrawCalls();
+// Of the last drawn frame: the name of the picture that each draw call took its pixels from, in order.
+std::vector<std::string> DrawnPages();
 // Waits until the last frame is really drawn, for measuring.
 void Finish();
 

@@ -19,6 +19,7 @@ public:
     TexturePage& operator=(const TexturePage&) = delete;
 
     Vec2i GetSize() const { return size_; }
+    const std::string& GetName() const { return name_; }
     // Replaces the pixels; the next draw uploads them.
     void SetPixels(Bitmap pixels);
 

@@ -36,7 +36,9 @@ std::string KeyName(const SDL_KeyboardEvent& key) {
 void OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetWindowSize({event.data1, event.data2}); break;
-    case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
+    // A desktop without the newer window-manager hints only unmaps a window that the player minimises.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: SetMinimised(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: SetMinimised(false); break;
