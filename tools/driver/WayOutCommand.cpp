@@ -1,5 +1,6 @@
 // The way back home from wherever random input left the game.
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -18,8 +19,9 @@ constexpr float WayOutPatience = 1.5f;
 
 // The beginnings of the names of controls that close, go back or lead on, in the order that a player who wants out
 // would try them: a popup's close buttons, a screen's back button, the home tab, a help page's next ones, the board's
-// menu (whose leave button is a "CloseBtn" in turn).
-const std::vector<std::string_view> WayOutNames = {"Close", "Back", "MainBtn", "NextBtn", "RightBtn", "MenuBtn"};
+// menu (whose leave button is a "CloseBtn" in turn), and the choice of a picker that has no close button.
+const std::vector<std::string_view> WayOutNames = {"Close",    "Back",    "MainBtn",  "NextBtn",
+                                                   "RightBtn", "MenuBtn", "SelectBtn"};
 
 // The shown controls that a player who wants out would tap, the likeliest first and the topmost first among equals.
 std::vector<Ref<Node>> WayOutControls() {
@@ -49,13 +51,23 @@ Json WayOut(Driver& driver, const Arguments& arguments) {
     };
     int taps = 0;
     std::vector<std::string> tapped;
+    // A player who is not let out by the likeliest control tries the next one when the same windows come back (a box
+    // may let out only on its last button), and starts over once every control of those windows has been tried.
+    std::map<std::vector<std::string>, std::vector<std::string>> tried;
     for (; taps < WayOutTaps && !driver.RunUntil(arrived, WayOutPatience); ++taps) {
-        // A player who is not let out by the likeliest control tries the next one: a box may close only on "no".
         const std::vector<Ref<Node>> controls = WayOutControls();
         Require(!controls.empty(), "No way out: nothing to close over {}", fmt::join(OpenWindows(), ", "));
-        const Ref<Node>& control = controls[taps % controls.size()];
-        tapped.push_back(control->GetName());
-        driver.Click(WindowRect(*control).Center());
+        std::vector<std::string>& triedHere = tried[OpenWindows()];
+        auto next = std::ranges::find_if(controls, [&](const Ref<Node>& control) {
+            return std::ranges::find(triedHere, control->GetPath()) == triedHere.end();
+        });
+        if (next == controls.end()) {
+            triedHere.clear();
+            next = controls.begin();
+        }
+        triedHere.push_back((*next)->GetPath());
+        tapped.push_back((*next)->GetName());
+        driver.Click(WindowRect(**next).Center());
     }
     Require(arrived(), "No way out in {} taps ({}): still open {}", taps, fmt::join(tapped, " "),
             fmt::join(OpenWindows(), ", "));
