@@ -18,10 +18,10 @@ constexpr int WayOutTaps = 40;
 constexpr float WayOutPatience = 1.5f;
 
 // The beginnings of the names of controls that close, go back or lead on, in the order that a player who wants out
-// would try them: a popup's close buttons, a screen's back button, the home tab, a help page's next ones, the board's
-// menu (whose leave button is a "CloseBtn" in turn), and the choice of a picker that has no close button.
-const std::vector<std::string_view> WayOutNames = {"Close",    "Back",    "MainBtn",  "NextBtn",
-                                                   "RightBtn", "MenuBtn", "SelectBtn"};
+// would try them: a popup's close buttons, a screen's back button, a story's skip, the home tab, a help page's next
+// ones, the board's menu (whose leave button is a "CloseBtn" in turn), and the choice of a picker that has no close.
+const std::vector<std::string_view> WayOutNames = {"Close",   "Back",     "SkipBtn", "MainBtn",
+                                                   "NextBtn", "RightBtn", "MenuBtn", "SelectBtn"};
 
 // The shown controls that a player who wants out would tap, the likeliest first and the topmost first among equals.
 std::vector<Ref<Node>> WayOutControls() {
@@ -37,7 +37,7 @@ std::vector<Ref<Node>> WayOutControls() {
 
 // Taps the close and back controls, the topmost first, until no window is open but the named ones and something
 // takes input: "way-out GameMainUI MainTitleUI PlayZone ...", with the windows that the home screen itself shows.
-// A board in the named windows counts as arrived at: its way out is a move, not a tap.
+// A board in the named windows counts as arrived at, and so does a guided board anywhere: their way on is a move.
 Json WayOut(Driver& driver, const Arguments& arguments) {
     std::vector<std::string> allowed;
     for (size_t i = 0; i < std::max<size_t>(arguments.Count(), 1); ++i) allowed.push_back(arguments.Word(i));
@@ -46,7 +46,9 @@ Json WayOut(Driver& driver, const Arguments& arguments) {
         const auto isAllowed = [&](const std::string& name) {
             return std::ranges::find(allowed, name) != allowed.end();
         };
-        // A board takes its input on its cells, and a guided one on those alone.
+        // A guided first move holds everything else back: its way on is the move that it points at.
+        if (FindOpen("SystemHelpPart") && FindOpen("MatchManager")) return true;
+        // A board takes its input on its cells.
         return std::ranges::all_of(open, isAllowed) && (!ReachableButtons().empty() || FindOpen("MatchManager"));
     };
     int taps = 0;
