@@ -4,7 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "features/events/ActivityMnager.h"
 #include "tests/account/AccountTest.h"
 #include "windows/devtools/Console.h"
 #include "windows/devtools/GameToolWindow.h"
@@ -56,6 +58,42 @@ TEST_F(DevToolsTest, CollapseHidesOnlyRepeatsInARow) {
     EXPECT_EQ(console.ShownEntries().size(), 5u);
 }
 
+TEST_F(DevToolsTest, TheConsolesButtonsExplainThemselvesUnderThePointerAndWork) {
+    Home(12);
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.DebugBtn", "wait 0.3"});
+    ASSERT_TRUE(TheConsole().show);
+    const Ref<Node> tools = FindControl("GameToolWindow.Tools");
+    const auto shown = [&](std::string_view text) -> Ref<Node> {
+        for (const Ref<Label>& label : tools->GetComponentsInChildren<Label>())
+            if (label->GetNode().IsActiveInHierarchy() && label->GetText() == text) return label->GetNode();
+        return nullptr;
+    };
+    const auto rest = [&](std::string_view text) {
+        const Ref<Node> label = shown(text);
+        if (!label) throw std::runtime_error(fmt::format("no control {}", text));
+        const Rect rect = WindowRect(*label->GetParent());
+        Game().MoveTo((rect.min + rect.max) / 2.0f);
+        Do("wait 0.1");
+        return (rect.min + rect.max) / 2.0f;
+    };
+    EXPECT_FALSE(shown("Clear the contents of the console."));
+    const Vec2 clear = rest("Clear");
+    EXPECT_TRUE(shown("Clear the contents of the console."));
+    EXPECT_FALSE(shown("Hide repeated messages."));
+    Shot("console-tooltip");
+    Log::Info("a line to clear");
+    Game().Click(clear);
+    Do("wait 0.1");
+    EXPECT_TRUE(TheConsole().entries.empty());
+
+    const Vec2 collapse = rest("[ ] Collapse");
+    EXPECT_TRUE(shown("Hide repeated messages."));
+    EXPECT_FALSE(shown("Clear the contents of the console."));
+    Game().Click(collapse);
+    Do("wait 0.1");
+    EXPECT_TRUE(TheConsole().collapse);
+}
+
 TEST_F(DevToolsTest, ThePanelTogglesTheConsoleAndShowsBoardToolsOnlyOnABoard) {
     Home(12);
     Do({"tap GameToolWindow.OpenBtn", "wait 0.3"});
@@ -97,6 +135,12 @@ TEST_F(DevToolsTest, KeysChangeSpeedButNotWhileTypingAndNeverBelowZero) {
     EXPECT_EQ(Preferences::GetFloat("NextHours"), 0.0f);
     Do({"key return", "tap GameToolWindow.closebtn", "wait 0.1", "key d"});
     EXPECT_EQ(Preferences::GetFloat("NextHours"), 0.5f);
+
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    ASSERT_TRUE(events && events->activityCollectData);
+    const int collected = events->activityCollectData->NewCollectTargetCount;
+    Do("key a");
+    EXPECT_EQ(events->activityCollectData->NewCollectTargetCount, collected + 100) << "events move on";
 }
 
 TEST_F(DevToolsTest, TheFormalBuildHasNoPanelAndNoKeys) {

@@ -1,10 +1,15 @@
 // Moving a player between two profiles on the same server with a transfer code, and what survives a server that
 // goes away in the middle.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core/Global.h"
 #include "core/Super.h"
 #include "core/text/Languages.h"
 #include "data/storage/StorageManager.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/RecordingDevice.h"
 #include "engine/storage/Preferences.h"
@@ -91,6 +96,7 @@ TEST_F(TransferFlowTest, ACodeMovesLevelGoldAndCardsToAnotherProfile) {
     BecomeNewPlayer();
     EnterCode(code, Password);
     EXPECT_EQ(TextOf("GetInheritanceDataWindow.LevelLabel"), Replace(Global::GetLanguagesStr(6115), "XXX", "12"));
+    Shot("transfer-confirmation");
     Confirm();
     EXPECT_EQ(TextOf("SuperBoxMessageWindow.ui_titleLabel"), Global::GetLanguagesStr(6129));
     Do({"tap SuperBoxMessageWindow.CloseOneBtn", "until UserLogin 20", "tap UserLogin.NextBtn", "until GameMainUI 20",
@@ -169,6 +175,103 @@ TEST_F(TransferFlowTest, WithNoCloudCopyTheNewRecordKeepsItsAccountAndId) {
     EXPECT_EQ(Player().UserID, 4242);
     EXPECT_EQ(Player().accoundStr, "moved-account");
     EXPECT_TRUE(TextOf("UserLogin.idTxt").ends_with("4242")) << TextOf("UserLogin.idTxt");
+}
+
+// One whole transfer with the server gone at each of its steps in turn, tried again each time, and afterwards
+// neither profile's log file nor what the game wrote to the terminal holds the password or an account string.
+TEST_F(TransferFlowTest, TheServerGoneAtEachStepLosesNothingAndNoLogHoldsASecret) {
+    options.game.verbose = true;
+    testing::internal::CaptureStderr();
+    // However the test ends, the terminal is given back and no listener outlives what it writes to.
+    std::vector<int> listeners;
+    bool captured = true;
+    const auto release = [&](void*) {
+        for (const int id : listeners) Log::RemoveListener(id);
+        if (captured) testing::internal::GetCapturedStderr();
+    };
+    const std::unique_ptr<void, decltype(release)> guard(&listeners, release);
+    std::string heard;  // Every line the log received, wherever it went.
+    listeners.push_back(Log::AddListener([&](std::string_view line, LogKind) { (heard += line) += '\n'; }));
+
+    Home(12);
+    Player().Gold = 777;
+    StorageManager::SaveRoleData(true);
+    Do("wait 1");
+    const std::string oldAccount = Player().accoundStr, givingRecord = Preferences::GetString("AccountData");
+
+    Game().StopServer();
+    EXPECT_EQ(IssueCode(Password), "") << "the code request";
+    EXPECT_EQ(Tip(), Global::GetLanguagesStr(2002));
+    Game().StartServer();
+    Do({"wait 4", "tap InheritanceWindow.PlayBtn", "wait 1"});
+    const auto shown = FindOpen<StartInheritanceWindow>();
+    ASSERT_TRUE(shown) << "the same window asks again";
+    const std::string code = shown->accountStr;
+    EXPECT_EQ(Preferences::GetString("AccountData"), givingRecord) << "issuing a code changes nothing yet";
+
+    BecomeNewPlayer();
+    const std::string ownAccount = Preferences::GetString("AccountID");
+    Game().StopServer();
+    EnterCode(code, Password);
+    EXPECT_FALSE(FindOpen("GetInheritanceDataWindow")) << "the lookup";
+    EXPECT_EQ(Tip(), Global::GetLanguagesStr(2000));
+    EXPECT_EQ(Preferences::GetString("AccountData"), ownRecord_);
+    Game().StartServer();
+    Do("wait 4");
+    EnterCode(code, Password);
+    ASSERT_TRUE(FindOpen("GetInheritanceDataWindow"));
+
+    Game().StopServer();
+    Confirm();
+    EXPECT_EQ(Tip(), Global::GetLanguagesStr(2000)) << "the confirmation";
+    EXPECT_EQ(Preferences::GetString("AccountData"), ownRecord_);
+    Game().StartServer();
+    Game().RestartAs(old_.Path());
+    Do("until UserLogin 20");
+    EXPECT_EQ(Preferences::GetString("AccountID"), oldAccount) << "nothing confirmed, the giving profile is as it was";
+    EXPECT_NE(Preferences::GetString("AccountData").find(R"("Gold":777)"), std::string::npos);
+    Game().RestartAs(new_.Path());
+    EnterCode(code, Password);
+    ASSERT_TRUE(FindOpen("GetInheritanceDataWindow"));
+
+    // The cloud read goes out as the confirmation is heard, which the log tells first: the server goes then.
+    bool cut = false;
+    listeners.push_back(Log::AddListener([&](std::string_view line, LogKind) {
+        if (!cut && line.find("收到：") != std::string_view::npos) {
+            cut = true;
+            Game().StopServer();
+        }
+    }));
+    Confirm();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(TextOf("SuperBoxMessageWindow.ui_mainLabel"), Global::GetLanguagesStr(16008)) << "the cloud read";
+    EXPECT_EQ(Preferences::GetString("AccountData"), ownRecord_);
+    Game().StartServer();
+    Do({"tap SuperBoxMessageWindow.OkBtn", "wait 2"});
+    EXPECT_EQ(TextOf("SuperBoxMessageWindow.ui_titleLabel"), Global::GetLanguagesStr(6129));
+    Do({"tap SuperBoxMessageWindow.CloseOneBtn", "until UserLogin 20", "tap UserLogin.NextBtn", "until GameMainUI 20",
+        "wait 1"});
+    EXPECT_EQ(Player().CurNumber, 12);
+    EXPECT_EQ(Player().Gold, 777);
+    const std::string newAccount = Player().accoundStr;
+
+    for (const int id : std::exchange(listeners, {})) Log::RemoveListener(id);
+    Game().Restart();  // Closes the log file.
+    captured = false;
+    std::string logs = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(logs.empty()) << "the game wrote to the terminal";
+    for (const TemporaryFolder* profile : {&old_, &new_}) {
+        for (const char* name : {"game.log", "game.log.old"}) {
+            const auto file = profile->Path() / name;
+            if (std::filesystem::exists(file)) logs += Files::Read(file);
+        }
+    }
+    EXPECT_NE(logs.find("收到："), std::string::npos) << "the logs hold the confirmation, masked";
+    logs += heard;
+    for (const std::string& secret : {std::string(Password), oldAccount, ownAccount, newAccount}) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_EQ(logs.find(secret), std::string::npos) << "a log holds " << secret;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every kind of board piece in the story is introduced by a level of its own: the first level that holds it shows a
 // help page about it, which names a picture that exists and says something in both editions.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Super.h"
 #include "core/resources/ResManager.h"
+#include "data/levels/GMatchItemData.h"
 #include "data/levels/GameMatchLevel.h"
 #include "data/tables/Help.h"
 #include "data/tables/StartupTables.h"
@@ -22,8 +24,11 @@ constexpr int StoryLevels = 1;         // The level type of the story.
 constexpr int FirstUnguidedKind = 13;  // The kinds of the first twelve levels are shown by their guides and pages.
 constexpr std::string_view BoardLayers[]{"3", "4", "5"};  // Under, main and over.
 
-// The kind a board item counts as: the curtains of every colour and size are one, and so are the boxes.
+// The kind a board item counts as: the curtains of every colour and size are one, and so are the boxes, and a
+// portal's entrance and exit.
 int KindOf(int id) {
+    constexpr int PortalEntrance = 11401, PortalExit = 11402;
+    if (id == PortalExit) return PortalEntrance;
     constexpr int FirstPlain = 10001, LastPlain = 10008, FirstBomb = 20000, LastBomb = 20018;
     constexpr int CollectPoint = 12010, FirstCurtain = 15001, LastCurtain = 15026;
     if ((id >= FirstPlain && id <= LastPlain) || (id >= FirstBomb && id <= LastBomb) || id == CollectPoint) return 0;
@@ -81,6 +86,21 @@ TEST_F(IntroductionsTest, EachNewKindComesWithAPageOnItsFirstLevel) {
         int later = 0;
         for (int other = level + 1; other <= last; ++other) later += KindsOn(other).contains(kind);
         EXPECT_GT(later, 0) << "kind " << kind << " of level " << level << " comes back later";
+    }
+}
+
+// Kinds that no level places: the empty cell, the coins of gold levels, and what a tortoise turns into.
+constexpr int NeverPlaced[]{10000, Global::GetGoldMatchId(), 11051};
+
+TEST_F(IntroductionsTest, EveryKindOfTheItemTableIsOnSomeLevel) {
+    Do("until UserLogin");
+    const int last = TryParseInt(Global::GetSystemParamsData("InitMaxLevel")).value_or(0);
+    std::set<int> placed;
+    for (int level = 1; level <= last; ++level) placed.merge(KindsOn(level));
+    for (const auto row : Global::GetAllGMatchItemData()) {
+        const int kind = KindOf(row->ID);
+        if (kind == 0 || std::ranges::count(NeverPlaced, kind)) continue;
+        EXPECT_TRUE(placed.contains(kind)) << row->Name << " (" << row->ID << ") is on no story level";
     }
 }
 

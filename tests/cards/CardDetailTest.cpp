@@ -1,6 +1,8 @@
 // A card's favour steps: a reached step pays its gold once, stays taken after a restart, and unreached ones wait.
 #include "core/widgets/CommonItem.h"
 #include "data/storage/StorageManager.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Picture.h"
 #include "game/controller/CardRouter.h"
 #include "tests/game/RoadTest.h"
 #include "windows/cards/CardDetailWindow.h"
@@ -62,6 +64,7 @@ TEST_F(CardDetailTest, TheTrustWindowShowsTheNextTargetAndClaimsThroughTheSameRe
     EXPECT_EQ(state(0), std::string("claimed"));
     EXPECT_EQ(state(1), std::string("claim"));
     EXPECT_EQ(state(2), std::string("locked"));
+    Shot("trust-window");
 
     const int64_t gold = Player().Gold;
     Do({"tap XLDWindow.XLDItem[1]/GetBtn", "wait 1"});
@@ -73,6 +76,36 @@ TEST_F(CardDetailTest, TheTrustWindowShowsTheNextTargetAndClaimsThroughTheSameRe
     Player().SetCardList(cards);
     trust.RefreshWindow();
     EXPECT_EQ(TextOf("XLDWindow.SliderLabel"), "99/40") << "past every threshold, the maximum";
+}
+
+TEST_F(CardDetailTest, TheProfileShowsTheCardsNameThingsAndPortraitOfItsForm) {
+    Home(11);
+    OpenMiraWithFavour(0);
+    const auto picture = [](std::string_view name) {
+        const auto texture =
+            FindControl(fmt::format("CardDetailWindow.{}", name))->GetComponent<Picture>()->GetTexture();
+        return texture ? texture->GetName() : std::string("none");
+    };
+    const auto ends = [](const std::string& text, std::string_view end) { return text.ends_with(end); };
+    EXPECT_TRUE(IsShown("CardDetailWindow.XLDObj")) << "the favour view comes first";
+    Do({"tap CardDetailWindow.ChangeXLDBtn", "wait 0.5"});
+    EXPECT_TRUE(IsShown("CardDetailWindow.DetailObj"));
+    EXPECT_FALSE(IsShown("CardDetailWindow.XLDObj"));
+    const std::pair<std::string_view, std::string_view> shown[] = {
+        {"Tex1", "name_mira"},  {"Tex6", "name_mira"},   {"Tex2", "keepsake_mira"},
+        {"Tex3", "treat_mira"}, {"Tex4", "colour_mira"}, {"Tex5", "portrait_mira_fox"},
+    };
+    for (const auto& [widget, name] : shown)
+        EXPECT_TRUE(ends(picture(widget), name)) << widget << ": " << picture(widget);
+
+    std::vector<CardData> cards = Player().GetCardList();
+    cards[0].isAnimal = 0;
+    Player().SetCardList(cards);
+    Detail().RefreshCardDetail(1);
+    EXPECT_TRUE(ends(picture("Tex5"), "portrait_mira")) << "the other form's portrait: " << picture("Tex5");
+    Do({"tap CardDetailWindow.ChangeDetailBtn", "wait 0.5"});
+    EXPECT_TRUE(IsShown("CardDetailWindow.XLDObj"));
+    EXPECT_FALSE(IsShown("CardDetailWindow.DetailObj"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The card page's carousel, its badges and buttons, and the partner that the home screen and the board show.
+#include "core/audio/Music.h"
 #include "core/character/Live2DAniManager.h"
+#include "data/tables/Cards.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "game/home/CardPage.h"
 #include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
@@ -30,6 +33,30 @@ protected:
     }
 };
 
+TEST_F(CardPageTest, ClearingLevelTenLeadsThroughItsGuideOntoTheNewCard) {
+    Home(10);
+    StartLevel();
+    Do({"autoplay", "until MatchGameClear 10", "wait 6", "tap MatchGameClear.CloseBtn", "until GameMainUI 10",
+        "wait 3"});
+    EXPECT_EQ(Player().CurNumber, 11);
+    ASSERT_TRUE(IsShown("GameMainUI.NewCardMaskObj")) << "the card tab's guide";
+    Do({"tap GameMainUI.NewCardMaskBtn", "wait 1"});
+    EXPECT_FALSE(IsShown("GameMainUI.NewCardMaskObj"));
+    EXPECT_EQ(Preferences::GetInt("NewCardControl", 1), 0);
+    ASSERT_TRUE(FindOpen("HelpUIWindow")) << "the card page explains itself";
+    int pages = 0;
+    while (FindOpen("HelpUIWindow") && pages < 10) {
+        Do({IsShown("HelpUIWindow.NextBtn") ? "tap HelpUIWindow.NextBtn" : "tap HelpUIWindow.RightBtn", "wait 0.5"});
+        ++pages;
+    }
+    EXPECT_FALSE(FindOpen("HelpUIWindow"));
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(Preferences::GetInt("GetCard", 0), 1) << "and only once";
+    EXPECT_EQ(Frame().CurUIType, GameMainType::CardSelect);
+    EXPECT_EQ(Page().CurCardid, 2) << "on the card just won";
+    EXPECT_TRUE(Global::GetCurCardData(2)) << "which is owned";
+}
+
 TEST_F(CardPageTest, TheCarouselWrapsBothWaysAndItsSlotsFollow) {
     OpenCards();
     EXPECT_EQ(Page().CurCardid, 1) << "the page opens on the partner";
@@ -50,6 +77,18 @@ TEST_F(CardPageTest, TheCarouselWrapsBothWaysAndItsSlotsFollow) {
     EXPECT_EQ(Page().CurCardid, 3);
     EXPECT_EQ(Page().CurCardSelectIndex, 2) << "back where the left move left it";
     EXPECT_EQ(played, (std::vector<std::string>{"LeftThree", "LeftOne", "LeftTwo"}));
+}
+
+TEST_F(CardPageTest, AnOwnedCardGreetsInItsOwnVoiceAndOneNotOwnedIsSilent) {
+    OpenCards();
+    const auto voice = [] { return Global::Live2DAudioSource->clip ? Global::Live2DAudioSource->clip->Name() : ""; };
+    Global::Live2DAudioSource->Clear();
+    Do({"tap CardPage.RightCardBtn", "wait 0.6"});
+    ASSERT_EQ(Page().CurCardid, 2);
+    EXPECT_THAT(voice(), testing::StartsWith("voice_nilootter_talk")) << "Nilo, in his otter form";
+    Global::Live2DAudioSource->Clear();
+    Do({"tap CardPage.RightCardBtn", "wait 0.6"});
+    EXPECT_EQ(voice(), "") << "a card not yet owned says nothing";
 }
 
 TEST_F(CardPageTest, AnArrowTappedDuringAMoveChangesNothing) {

@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/DebugGui.h"
@@ -24,8 +26,8 @@ public:
         for (const std::string& line : lines) gui.Label(line, line.starts_with("!") ? Color{1, 0, 0, 1} : White);
         gui.EndScrollView();
         gui.BeginHorizontal();
-        if (gui.Button("Clear")) ++clears;
-        collapse = gui.Toggle(collapse, "Collapse");
+        if (gui.Button("Clear", "Clear the list.")) ++clears;
+        collapse = gui.Toggle(collapse, "Collapse", "Hide repeats.");
         gui.EndHorizontal();
         gui.EndWindow();
         gui.End();
@@ -52,6 +54,20 @@ protected:
         ADD_FAILURE() << "no button " << text;
         return {};
     }
+
+    // Rests the pointer there, as a mouse does, with no press.
+    void Hover(Vec2 position) {
+        const Vec2 screen = Camera::ForWidgets()->WorldToScreenPoint(position * UIRoot::Scale);
+        Input::Push({.kind = InputEvent::Kind::PointerMove, .position = screen});
+        RunFrames(2);
+    }
+    std::vector<std::string> ShownTexts() {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : window->GetNode().GetComponentsInChildren<Label>())
+            if (label->GetNode().IsActiveInHierarchy()) texts.push_back(label->GetText());
+        return texts;
+    }
+    bool Shows(std::string_view text) { return std::ranges::count(ShownTexts(), text) > 0; }
 
     Ref<LogWindow> window;
 };
@@ -102,6 +118,26 @@ TEST_F(DebugGuiTest, WhatAFrameDoesNotAskForIsHidden) {
     RunFrames(1);
     EXPECT_EQ(shown(), before - 50);
     Renderer::SaveScreenshot(BuildFolder() / "shots" / "debug-gui.png");
+}
+
+}  // namespace
+}  // namespace Tolva
+
+namespace Tolva {
+namespace {
+
+TEST_F(DebugGuiTest, ATooltipShowsWhileThePointerRestsOnItsControlOnly) {
+    const Vec2 clear = CentreOf("Clear"), collapse = CentreOf("[ ] Collapse");
+    EXPECT_FALSE(Shows("Clear the list."));
+    Hover(clear);
+    EXPECT_TRUE(Shows("Clear the list."));
+    EXPECT_FALSE(Shows("Hide repeats."));
+    EXPECT_EQ(window->clears, 0) << "resting is no click";
+    Hover(collapse);
+    EXPECT_TRUE(Shows("Hide repeats.")) << "a toggle has its own";
+    EXPECT_FALSE(Shows("Clear the list."));
+    Hover(clear + Vec2{0, 300});
+    EXPECT_FALSE(Shows("Hide repeats.")) << "gone once the pointer leaves";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/widgets/LabelProblems.h"
 #include "engine/widgets/LineBreaking.h"
 #include "engine/widgets/TextLayout.h"
 #include "engine/widgets/UIRoot.h"
@@ -168,6 +169,36 @@ TEST_F(LabelTest, MissingGlyphsComeFromTheFallbackFacesOrAreReported) {
     EXPECT_THAT(Faults::Missing(), testing::IsEmpty());
     MakeLabel(R"(text="&#xE000;")");
     EXPECT_THAT(Faults::Missing(), testing::Contains(testing::HasSubstr("U+E000")));
+    Faults::Reset();
+}
+
+// What the screen checks list: only labels that are drawn, each with its path and text, and a shrunk text that
+// fits is no problem.
+TEST_F(LabelTest, DrawnLabelsThatLackAGlyphOrOverflowAreListedWithPathAndText) {
+    LabelProblems::Reset();
+    Make(R"(<Node name="Box"><Label name="Sign" text="Go &#xE000;"/></Node>)");
+    MakeLabel(R"(name="Long" text="A long sentence that never fits in so small a box" fontSize="60" size="120,40")");
+    MakeLabel(R"(name="Cut" text="one two three four" size="150,10" overflow="ResizeHeight" maxLines="1")");
+    MakeLabel(R"(name="Fits" text="Collect the stars" fontSize="60" size="300,80")");
+    MakeLabel(R"(name="Hidden" text="A long sentence that never fits in so small a box" size="120,40" active="false")");
+    EXPECT_THAT(LabelProblems::List(), testing::IsEmpty()) << "nothing is looked at before it is drawn";
+    Renderer::Capture();
+    using testing::Field;
+    const auto problem = [](LabelProblems::Kind kind, std::string path, std::string text) {
+        return testing::AllOf(Field(&LabelProblems::Problem::kind, kind),
+                              Field(&LabelProblems::Problem::path, testing::EndsWith(path)),
+                              Field(&LabelProblems::Problem::text, text));
+    };
+    EXPECT_THAT(LabelProblems::List(),
+                testing::UnorderedElementsAre(
+                    problem(LabelProblems::Kind::MissingGlyph, "Box/Sign", "Go \uE000"),
+                    problem(LabelProblems::Kind::Overflow, "Long", "A long sentence that never fits in so small a box"),
+                    problem(LabelProblems::Kind::Overflow, "Cut", "one two three four")));
+    EXPECT_THAT(LabelProblems::Describe(), testing::HasSubstr("missing glyph U+E000 in"));
+
+    Renderer::Capture();
+    EXPECT_EQ(LabelProblems::List().size(), 3u) << "a label drawn again as it was is not listed twice";
+    LabelProblems::Reset();
     Faults::Reset();
 }
 

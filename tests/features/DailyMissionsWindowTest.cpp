@@ -25,6 +25,10 @@ protected:
         if (FindOpen("GetGoodsWindow")) Do({"tap GetGoodsWindow.CloseBtn", "wait 0.5"});
     }
     std::vector<int> Shown() { return FindOpen<DailyMisWindow>()->ShownMissions(); }
+    void CloseTip() {
+        ASSERT_TRUE(FindOpen("OnClickWindow"));
+        Do({"tap OnClickWindow.MaskBtn", "wait 0.2"});
+    }
 };
 
 TEST_F(DailyMissionsWindowTest, AFinishedMissionComesFirstAndOnceClaimedDropsToTheBottom) {
@@ -71,6 +75,9 @@ TEST_F(DailyMissionsWindowTest, TheChestsPayOnceTheirCountIsReachedAndTheNextDay
     Do("tap DailyMisWindow.OneRewardBtn");
     EXPECT_FALSE(Events().dailyMissionData->IsClaimed(DailyMissionData::SmallChest)) << "not reached";
     EXPECT_TRUE(IsShown("DailyMisWindow.OneNoneObj"));
+    EXPECT_TRUE(IsShown("OnClickWindow.LeftUpGoodObj") || IsShown("OnClickWindow.LeftDownGoodObj"))
+        << "the chest shows what it holds instead";
+    CloseTip();
 
     // Every mission that a player can finish alone.
     for (const int kind : {1, 2, 3, 4, 5, 8, 9, 10, 11}) Events().ToGetMissionProgress(kind, 1000);
@@ -88,12 +95,23 @@ TEST_F(DailyMissionsWindowTest, TheChestsPayOnceTheirCountIsReachedAndTheNextDay
     EXPECT_EQ(Events().GetMissionProgress(MissionKind::MissionsClaimed), claimed) << "a chest is no mission";
     Do("tap DailyMisWindow.TwoRewardBtn");
     EXPECT_EQ(std::ranges::count(Events().dailyMissionData->GetRewardMission, DailyMissionData::LargeChest), 1);
+    CloseTip();
 
     Do({"tap DailyMisWindow.CloseBtn", "clock 86400", "wait 1.5"});
     OpenDaily();
     EXPECT_TRUE(Events().dailyMissionData->GetRewardMission.empty());
     EXPECT_TRUE(IsShown("DailyMisWindow.TwoNoneObj"));
     EXPECT_EQ(TextOf("DailyMisWindow.CollectValueLabel"), "0");
+}
+
+TEST_F(DailyMissionsWindowTest, ARowsRewardIconShowsTheGoodsWithItsCount) {
+    Home(9);
+    OpenDaily();
+    Do("tap DailyMisWindow.LeftGoodBtn");  // The first mission pays 30 gold.
+    const char* bubble = IsShown("OnClickWindow.LeftUpGoodObj") ? "LeftUp" : "LeftDown";
+    EXPECT_EQ(TextOf(fmt::format("OnClickWindow.{}GoodObjLists", bubble)), "X30");
+    Shot("daily-tooltip");
+    CloseTip();
 }
 
 TEST_F(DailyMissionsWindowTest, AJumpClosesTheWindowOnTheWayToTheShop) {

@@ -1,4 +1,5 @@
 // The battle pass window: points become levels when it opens, both tracks pay once, and a new month starts it anew.
+#include "core/text/Languages.h"
 #include "core/time/Dates.h"
 #include "core/time/GameClock.h"
 #include "features/events/ActivityMnager.h"
@@ -62,6 +63,7 @@ TEST_F(PassWindowTest, BothTracksPayOnceAndTheClaimsOutliveTheRecordInMemory) {
     Do("tap ZhanLingWindow.LeftOnClickBtn");
     TakeGoods();
     EXPECT_EQ(Player().Gold, gold + 50) << "a claimed reward does not pay again";
+    Do({"tap OnClickWindow.MaskBtn", "wait 0.2"});
     Do("tap ZhanLingWindow.RightOnClickBtn");
     TakeGoods();
     EXPECT_EQ(Pass().lists[0].viptype, PassReward::Claimed) << "the second track is open to every player";
@@ -70,6 +72,33 @@ TEST_F(PassWindowTest, BothTracksPayOnceAndTheClaimsOutliveTheRecordInMemory) {
     Events().RefreshZhanLingData();
     EXPECT_EQ(Pass().lists[0].comtype, PassReward::Claimed) << "read back from the device";
     EXPECT_EQ(Pass().lists[0].viptype, PassReward::Claimed);
+}
+
+TEST_F(PassWindowTest, ARewardThatCannotBeClaimedNowExplainsItselfInATooltip) {
+    Home(9);
+    ASSERT_TRUE(Events().GetZhanLingState());
+    Pass().Progress = 1;
+    OpenPass();
+    // Gives the text of a text bubble; the bubble lies above or below the row by the half of the screen it is in.
+    const auto tip = [this](std::string_view tap, std::string_view side, std::string_view kind) {
+        Do({fmt::format("tap ZhanLingWindow.{}", tap), "wait 0.2"});
+        const auto shown = [&](std::string_view half) {
+            return IsShown(fmt::format("OnClickWindow.{}{}{}", side, half, kind));
+        };
+        EXPECT_TRUE(shown("Up") || shown("Down")) << tap;
+        std::string text;
+        if (kind == "Obj") text = TextOf(fmt::format("OnClickWindow.{}{}Label", side, shown("Up") ? "Up" : "Down"));
+        Do({"tap OnClickWindow.MaskBtn", "wait 0.2"});
+        return text;
+    };
+    // Levels 1 and 2 are reached. Level 3 pays goods on the first track, level 5 a chest on each.
+    EXPECT_EQ(tip("LeftOnClickBtn[2]", "Left", "Obj"), Global::GetLanguagesStr(6264));
+    tip("LeftOnClickBtn[4]", "Left", "GoodObj");
+    tip("RightOnClickBtn[4]", "Right", "GoodObj");
+    Do("tap ZhanLingWindow.LeftOnClickBtn");
+    TakeGoods();
+    EXPECT_EQ(tip("LeftOnClickBtn", "Left", "Obj"), Global::GetLanguagesStr(6263)) << "claimed";
+    EXPECT_EQ(Pass().lists[0].comtype, PassReward::Claimed);
 }
 
 TEST_F(PassWindowTest, ANewMonthStartsThePassAnewAndTheCountdownMovesOnToTheNextMonth) {

@@ -1,4 +1,6 @@
 // A new player's first session from installation on, as one story: nothing in it is set up behind the game's back.
+#include "core/audio/Music.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Preferences.h"
 #include "tests/game/RoadTest.h"
 
@@ -13,7 +15,11 @@ TEST_F(FirstDayTest, FromTheTitleThroughTheFirstLevelToANameThatARestartKeeps) {
     Do({"tap UserRuleWindow.CloseBtn", "wait 0.3", "tap CheckYSWindow.OnClickSelectAllBtn", "tap CheckYSWindow.OnOKBtn",
         "wait 0.3", "tap UserLogin.NextBtn", "wait 1", "tap UserLogin.SkipVideoBtn", "until NewGameMainUI"});
 
-    Do({"wait 4", "tap NewGameMainUI.PlayBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "settle"});
+    Do("wait 2");
+    ASSERT_TRUE(Global::Live2DAudioSource->clip);
+    EXPECT_THAT(Global::Live2DAudioSource->clip->Name(), testing::StartsWith("voice_mirafox_talk"))
+        << "the partner, a fox at first, babbles in her own voice";
+    Do({"wait 2", "tap NewGameMainUI.PlayBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "settle"});
     Do("swap 4 3 4 4");
     EXPECT_EQ(Do("autoplay")["result"].ToString(), R"("won")");
     Do({"until MatchGameClear 20", "wait 1", "tap MatchGameClear.NextBtn", "until NewChangerNameWindow 5"});

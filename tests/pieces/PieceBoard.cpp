@@ -11,10 +11,8 @@
 
 namespace Tolva {
 
-namespace {
-
 // The item table's names, written as levels write them, and the shared legend.
-ItemLegend ReadLegend() {
+ItemLegend ReadItemLegend() {
     ItemLegend legend;
     for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "content/tables/GMatchItemData")) {
         const Json rows = Json::Parse(Files::Read(entry.path()));
@@ -26,6 +24,8 @@ ItemLegend ReadLegend() {
     return legend;
 }
 
+namespace {
+
 int Cells(const Json& rows, int x, int y) {
     const Json& row = rows.Items().at(y);
     if (row.IsArray()) return row.Items().at(x).AsInt();
@@ -35,7 +35,7 @@ int Cells(const Json& rows, int x, int y) {
 }  // namespace
 
 void PieceBoard::Open(std::string_view source) {
-    const CompiledLevel level = CompileLevel(source, ReadLegend());
+    const CompiledLevel level = CompileLevel(source, ReadItemLegend());
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path file =
         BuildFolder() / "piece-boards" / fmt::format("{}.{}.json", test.test_suite_name(), test.name());

@@ -6,10 +6,14 @@
 #include "board/MatchManager.h"
 #include "board/model/Cell.h"
 #include "tests/support/GameTest.h"
+#include "tools/packer/levels/LevelSource.h"
 
 namespace Tolva {
 
 class MatchItem;
+
+// The words that a level may name items by: the item table's names and the shared legend.
+ItemLegend ReadItemLegend();
 
 class PieceBoard : public GameTest {
 protected:

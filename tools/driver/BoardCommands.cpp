@@ -239,8 +239,12 @@ bool IsCreating(MatchManager& board) {
 }
 
 Json Autoplay(Driver& driver, const Arguments& arguments) {
+    // Game seconds to wait before each move, as a person looks the board over; none by default.
+    const float think = arguments.Count() > 0 ? arguments.Number(0) : 0.0f;
+    Require(think >= 0, "autoplay takes the seconds to think before each move, 0 or more");
     Settle(driver);
     for (int move = 0; move < AutoplayMoves; ++move) {
+        if (think > 0 && !IsDecided(*OpenBoard())) driver.Wait(think);
         const Ref<MatchManager> board = OpenBoard();
         if (IsDecided(*board)) break;
         Plan plan = ChooseMove(*board);

@@ -7,6 +7,7 @@
 #include "tools/packer/Steps.h"
 #include "tools/packer/art/ContactSheet.h"
 #include "tools/packer/levels/LevelStep.h"
+#include "tools/packer/sound/SoundStep.h"
 
 using namespace Tolva;
 
@@ -25,12 +26,16 @@ int main(int argc, char** argv) try {
     app.add_option("--preview", preview, "FILE_OR_FOLDER OUT.png: draw a contact sheet of art instead")->expected(2);
     app.add_option("--edition", edition, "The edition to preview")->check(CLI::IsMember({"en", "jp"}));
     app.add_option("--level", level, "Print the level files of one .level source instead, one a line");
+    bool soundTable = false;
+    app.add_flag("--sound-table", soundTable, "Print the peak and loudness of every packed sound and tune instead");
     CLI11_PARSE(app, argc, argv);
 
     PackContext context(options);
     if (!level.empty()) {
         const ItemLegend legend = ReadItemLegend(context, ReadSourceTables(context));
         for (const Json& board : CompileLevel(Files::Read(level), legend).boards) fmt::print("{}\n", board.ToString());
+    } else if (soundTable) {
+        PrintSoundTable(context);
     } else if (preview.empty()) {
         RunPackSteps(context);
     } else {

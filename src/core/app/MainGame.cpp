@@ -16,6 +16,7 @@
 #include "core/ui/GameScreen.h"
 #include "core/ui/SceneUtils.h"
 #include "core/ui/UserControl.h"
+#include "data/settings/GameSettingData.h"
 #include "data/settings/WordFilter.h"
 #include "data/storage/AwsManager.h"
 #include "data/storage/Uploads.h"
@@ -77,6 +78,8 @@ void MainGame::Awake() {
 
 void MainGame::InitGame() {
     ShareScene();
+    // The title already plays music, so the stored volumes must hold from the first frame on.
+    Global::ApplyGameSettingData(Global::GetPlayPrefab());
     // The desktop window is portrait and never sleeps; the frame rate is the engine's fixed step.
     StartAttribution();
     SelectEndpoints(options_);

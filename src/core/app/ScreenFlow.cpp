@@ -6,6 +6,7 @@
 #include "core/Super.h"
 #include "core/resources/ResManager.h"
 #include "core/scene/WorldScene.h"
+#include "core/system/ExitWindow.h"
 #include "core/system/SystemWindow.h"
 #include "core/time/DispatcherTimer.h"
 #include "core/ui/GameScreen.h"
@@ -25,7 +26,6 @@ namespace {
 using Handler = std::function<void(Ref<UserControl> sender, const DPSelectedItemEventArgs&)>;
 
 enum class TitleEvent { Consent = 0, Contact = 1, Transfer = 2, ContactPage = 3 };
-enum class ExitEvent { Back = 0, Quit = 1 };
 
 constexpr std::string_view DeletedAccountKey = "HasDelAccount";
 

@@ -76,28 +76,41 @@ bool IsInvisible(char32_t character) {
     return character == ' ' || character == '\n' || character == U'\u3000' || character == '\t';
 }
 
-std::unordered_map<uint64_t, float> advances;
+struct Metric {
+    float advance = 0;
+    bool lacking = false;
+};
+std::unordered_map<uint64_t, Metric> metrics;
+
+const Metric& Measure(char32_t character, Face face) {
+    const uint64_t key = uint64_t{character} << 1 | uint64_t{face.bold};
+    if (const auto found = metrics.find(key); found != metrics.end()) return found->second;
+    const Found glyph = Find(character, face.bold);
+    Metric metric{.advance = MissingAdvance};
+    if (IsZeroWidth(character)) {
+        metric.advance = 0;
+    } else if (glyph.face) {
+        FT_Fixed units = 0;
+        FT_Get_Advance(glyph.face, glyph.index, FT_LOAD_NO_SCALE, &units);
+        metric.advance = static_cast<float>(units) / static_cast<float>(glyph.face->units_per_EM);
+    } else if (character == U'\u3000') {
+        metric.advance = 1;
+    } else if (!IsInvisible(character)) {
+        metric.lacking = true;
+        Faults::ReportMissing("glyph", fmt::format("U+{:04X}", static_cast<uint32_t>(character)));
+    }
+    return metrics[key] = metric;
+}
 std::map<std::tuple<char32_t, bool, bool, int, int>, GlyphImage> images;
 
 }  // namespace
 
 float Advance(char32_t character, Face face) {
-    const uint64_t key = uint64_t{character} << 1 | uint64_t{face.bold};
-    if (const auto found = advances.find(key); found != advances.end()) return found->second;
-    const Found glyph = Find(character, face.bold);
-    float advance = MissingAdvance;
-    if (IsZeroWidth(character)) {
-        advance = 0;
-    } else if (glyph.face) {
-        FT_Fixed units = 0;
-        FT_Get_Advance(glyph.face, glyph.index, FT_LOAD_NO_SCALE, &units);
-        advance = static_cast<float>(units) / static_cast<float>(glyph.face->units_per_EM);
-    } else if (character == U'\u3000') {
-        advance = 1;
-    } else if (!IsInvisible(character)) {
-        Faults::ReportMissing("glyph", fmt::format("U+{:04X}", static_cast<uint32_t>(character)));
-    }
-    return advances[key] = advance;
+    return Measure(character, face).advance;
+}
+
+bool Lacks(char32_t character, Face face) {
+    return Measure(character, face).lacking;
 }
 
 float Ascent() {

@@ -22,6 +22,8 @@ struct GlyphImage {
 
 // In ems. A character no face has counts as half an em and is reported as a missing glyph.
 float Advance(char32_t character, Face face);
+// Whether no face has a glyph for a character that is meant to be seen.
+bool Lacks(char32_t character, Face face);
 // From the baseline up to the tops of tall letters, and down to the bottoms of descenders, in ems.
 float Ascent();
 float Descent();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Button.h"
@@ -20,11 +21,17 @@ constexpr float ButtonPadding = 10;
 constexpr Color WindowColor{0.08f, 0.09f, 0.12f, 0.88f};
 constexpr Color TitleColor{0.22f, 0.25f, 0.33f, 1};
 constexpr Color ButtonColor{0.30f, 0.34f, 0.44f, 1};
+constexpr Color TipColor{1, 0.96f, 0.78f, 0.96f};
+constexpr Color TipTextColor{0.12f, 0.12f, 0.14f, 1};
+constexpr Vec2 TipOffset{14, 20};  // Pixels right of and below the pointer, so that the tip never covers it.
 
 constexpr std::string_view ElementTemplates[] = {
     R"(<Sprite sprite="CommonAtlas/white" pivot="TopLeft" with="Panel Button" clip="true" squash="1" sound=""/>)",
     R"(<Label pivot="TopLeft" overflow="ResizeHeight" markup="false" fontStyle="Normal"/>)",
     R"(<Sprite sprite="CommonAtlas/white" pivot="TopLeft" with="Button" squash="1" sound="" color="#4d5770">
+         <Label name="Text" pivot="TopLeft" markup="false" fontStyle="Normal"/>
+       </Sprite>)",
+    R"(<Sprite sprite="CommonAtlas/white" pivot="TopLeft">
          <Label name="Text" pivot="TopLeft" markup="false" fontStyle="Normal"/>
        </Sprite>)",
 };
@@ -53,6 +60,8 @@ DebugGui::Element& DebugGui::MakeElement(Kind kind) {
             WhileAlive([this, kind, index] { elements_[static_cast<int>(kind)][index].clicked = true; }));
         button->SetOnDrag(
             WhileAlive([this, kind, index](Vec2 delta) { elements_[static_cast<int>(kind)][index].dragged += delta; }));
+        button->SetOnHover(WhileAlive(
+            [this, kind, index](bool isOver) { elements_[static_cast<int>(kind)][index].hovered = isOver; }));
     }
     return pool.back();
 }
@@ -65,7 +74,9 @@ DebugGui::Element& DebugGui::Take(Kind kind, NodeRef parent) {
     if (element.node->GetParent() != parent.Get()) element.node->SetParent(parent);
     element.node->SetActive(true);
     // Later calls lie in front, whatever order the widgets were first made in.
-    element.node->SetDepth(used_[0] + used_[1] + used_[2]);
+    int made = 0;
+    for (const int count : used_) made += count;
+    element.node->SetDepth(made);
     return element;
 }
 
@@ -74,14 +85,17 @@ void DebugGui::Begin() {
     parent_ = GetNode();
     scroll_ = nullptr;
     horizontal_ = false;
+    tooltip_.clear();
 }
 
 void DebugGui::End() {
+    if (!tooltip_.empty()) ShowTooltip();
     for (int kind = 0; kind < static_cast<int>(Kind::Count); ++kind) {
         for (size_t i = used_[kind]; i < elements_[kind].size(); ++i) {
             Element& element = elements_[kind][i];
             element.node->SetActive(false);
             element.clicked = false;
+            element.hovered = false;
             element.dragged = {0, 0};
         }
     }
@@ -104,7 +118,10 @@ Rect DebugGui::BeginWindow(Rect pixels, std::string_view title) {
     auto& sprite = *background.node->GetComponent<Sprite>();
     sprite.SetSize(pixels.Size() * unit);
     sprite.SetColor(WindowColor);
-    background.node->GetComponent<Panel>()->SetClipSize({0, 0});
+    // Clipped to its own rectangle, whose upper left is the node's origin.
+    auto& clip = *background.node->GetComponent<Panel>();
+    clip.SetClipSize(pixels.Size() * unit);
+    clip.SetClipOffset(Vec2{pixels.Size().x, -pixels.Size().y} * unit / 2.0f);
 
     bar.node->SetLocalPosition(ToUnits(pixels.min));
     auto& barSprite = *bar.node->GetComponent<Sprite>();
@@ -146,7 +163,7 @@ void DebugGui::Label(std::string_view text, Color color, int fontSize) {
     element.node->SetLocalPosition(scroll_ ? Vec2{at.x, -at.y} * unit : ToUnits(window_.min + at));
 }
 
-bool DebugGui::Button(std::string_view text) {
+bool DebugGui::Button(std::string_view text, std::string_view tooltip) {
     const float unit = 1 / PixelsPerUnit();
     Element& element = Take(Kind::Clickable, parent_);
     auto& label = *element.node->Find("Text")->GetComponent<Tolva::Label>();
@@ -160,12 +177,34 @@ bool DebugGui::Button(std::string_view text) {
     const Vec2 at = Place(size);
     element.node->SetLocalPosition(scroll_ ? Vec2{at.x, -at.y} * unit : ToUnits(window_.min + at));
     element.dragged = {0, 0};
+    if (element.hovered && !tooltip.empty()) tooltip_ = tooltip;
     return std::exchange(element.clicked, false);
 }
 
-bool DebugGui::Toggle(bool value, std::string_view text) {
-    const bool clicked = Button(fmt::format("{} {}", value ? "[x]" : "[ ]", text));
+bool DebugGui::Toggle(bool value, std::string_view text, std::string_view tooltip) {
+    const bool clicked = Button(fmt::format("{} {}", value ? "[x]" : "[ ]", text), tooltip);
     return clicked ? !value : value;
+}
+
+void DebugGui::ShowTooltip() {
+    const float unit = 1 / PixelsPerUnit();
+    Element& element = Take(Kind::Tip, GetNode());
+    auto& label = *element.node->Find("Text")->GetComponent<Tolva::Label>();
+    label.SetFontSize(static_cast<int>(13 * unit));
+    label.SetColor(TipTextColor);
+    if (element.text != tooltip_) label.SetText(element.text = tooltip_);
+    const Vec2 size = label.GetPrintedSize() / unit + Vec2{2 * ButtonPadding, 8};
+    auto& sprite = *element.node->GetComponent<Sprite>();
+    sprite.SetSize(size * unit);
+    sprite.SetColor(TipColor);
+    label.GetNode().SetLocalPosition(Vec2{ButtonPadding, -4} * unit);
+    // The pointer counts from the lower left; these pixels from the upper left. Kept on the screen.
+    const Vec2 screen = Screen::Size();
+    const Vec2 pointer = Input::GetPointerPosition();
+    Vec2 at = Vec2{pointer.x, screen.y - pointer.y} + TipOffset;
+    at.x = std::clamp(at.x, 0.0f, std::max(0.0f, screen.x - size.x));
+    at.y = std::clamp(at.y, 0.0f, std::max(0.0f, screen.y - size.y));
+    element.node->SetLocalPosition(ToUnits(at));
 }
 
 void DebugGui::BeginScrollView(Vec2& scroll, float reserve) {

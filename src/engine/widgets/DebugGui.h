@@ -24,10 +24,13 @@ public:
     void EndWindow();
 
     void Label(std::string_view text, Color color = White, int fontSize = 15);
-    // True on the frame after the button was clicked.
-    bool Button(std::string_view text);
+    // True on the frame after the button was clicked. While the pointer rests on it, `tooltip` shows beside the
+    // pointer at the end of the frame.
+    bool Button(std::string_view text, std::string_view tooltip = {});
     // Gives the value after this frame's clicks.
-    bool Toggle(bool value, std::string_view text);
+    bool Toggle(bool value, std::string_view text, std::string_view tooltip = {});
+    // The tooltip of the control under the pointer, among this frame's calls so far; empty for none.
+    std::string_view Tooltip() const { return tooltip_; }
 
     // What lies between these scrolls in the window's remaining height less `reserve` pixels; `scroll` is in pixels
     // from the top and is kept within the content.
@@ -41,15 +44,17 @@ private:
         Ref<Node> node;
         std::string text;
         bool clicked = false;
+        bool hovered = false;
         Vec2 dragged{0, 0};  // World units since the last frame.
     };
-    enum class Kind { Panel, Text, Clickable, Count };
+    enum class Kind { Panel, Text, Clickable, Tip, Count };
 
     Element& Take(Kind kind, NodeRef parent);
     Element& MakeElement(Kind kind);
     Vec2 ToUnits(Vec2 pixels) const;
     float PixelsPerUnit() const;
     Vec2 Place(Vec2 size);
+    void ShowTooltip();
 
     std::vector<Element> elements_[static_cast<int>(Kind::Count)];
     int used_[static_cast<int>(Kind::Count)] = {};
@@ -64,6 +69,7 @@ private:
     Rect scrollArea_;
     float scrollStart_ = 0;
     Element* scrollPanel_ = nullptr;
+    std::string tooltip_;
 };
 
 }  // namespace Tolva

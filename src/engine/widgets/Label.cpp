@@ -6,6 +6,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/TexturePage.h"
 #include "engine/templates/Attributes.h"
+#include "engine/widgets/LabelProblems.h"
 
 namespace Tolva {
 namespace {
@@ -225,6 +226,17 @@ void Label::CopyStateFrom(const Component& original) {
     ++version_;
 }
 
+void Label::ReportProblems(const Laid& laid) const {
+    if (!laid.layout.lacking.empty()) {
+        std::string characters;
+        for (const char32_t character : laid.layout.lacking) {
+            characters += fmt::format("{}U+{:04X}", characters.empty() ? "" : " ", static_cast<uint32_t>(character));
+        }
+        LabelProblems::Report(LabelProblems::Kind::MissingGlyph, GetNode(), text_, characters);
+    }
+    if (Overflows()) LabelProblems::Report(LabelProblems::Kind::Overflow, GetNode(), text_);
+}
+
 void Label::Draw(Painter& painter, const PlacedNode& placed) {
     if (text_.empty() || color_.a <= 0) return;
     const Laid& laid = Layout();
@@ -248,6 +260,7 @@ void Label::Draw(Painter& painter, const PlacedNode& placed) {
         }
         drawnKey_ = key;
         drawnVersion_ = version_;
+        ReportProblems(laid);
     }
     const Rect block = TextRect(laid);
     const auto at = [&](float x, float y) { return placed.world.Point({x, y}); };

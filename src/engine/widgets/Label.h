@@ -76,6 +76,8 @@ private:
     // The layout for the text, box and settings as they are now.
     const Laid& Layout() const;
     void Changed();
+    // Notes a character no font has, or text that does not fit, for the checks of every screen.
+    void ReportProblems(const Laid& laid) const;
     std::vector<float> LineOffsets(const Laid& laid) const;
     Rect TextRect(const Laid& laid) const;
 

@@ -70,7 +70,13 @@ TextLayout TextLayout::Make(const std::vector<MarkedCharacter>& text, const Text
 
     std::vector<float> advances;
     advances.reserve(text.size());
-    for (const MarkedCharacter& marked : text) advances.push_back(Fonts::Advance(marked.character, style.face) * size);
+    for (const MarkedCharacter& marked : text) {
+        advances.push_back(Fonts::Advance(marked.character, style.face) * size);
+        if (Fonts::Lacks(marked.character, style.face) &&
+            layout.lacking.find(marked.character) == std::u32string::npos) {
+            layout.lacking.push_back(marked.character);
+        }
+    }
 
     const size_t n = text.size();
     const auto chr = [&](size_t i) { return text[i].character; };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct TextLayout {
     float lineHeight = 0;  // From one baseline to the next.
     float ascent = 0;      // From the top of a line to its baseline.
     Vec2 size{0, 0};
-    bool cut = false;  // Lines beyond maxLines were dropped.
+    bool cut = false;        // Lines beyond maxLines were dropped.
+    std::u32string lacking;  // Characters that no font has, once each.
 
     static std::vector<MarkedCharacter> Parse(std::string_view utf8, bool markup);
     // `wrapWidth` 0 is no wrapping.

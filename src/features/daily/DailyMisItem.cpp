@@ -1,10 +1,12 @@
 #include "features/daily/DailyMisItem.h"
 
+#include "core/Super.h"
 #include "core/text/Languages.h"
 #include "core/ui/Pictures.h"
 #include "data/events/EventTables.h"
 #include "data/tables/Goods.h"
 #include "engine/base/Strings.h"
+#include "windows/dialogs/OnClickWindow.h"
 
 namespace Tolva {
 namespace {
@@ -13,11 +15,22 @@ constexpr int JumpText = 6271, ClaimText = 6272, DoneText = 6273;
 
 }  // namespace
 
+void ShowRewardTip(NodeRef anchor, std::string_view reward) {
+    const std::vector<std::string> parts = Split(reward, ',');
+    const int goodsId = parts.empty() ? -1 : TryParseInt(parts[0]).value_or(-1);
+    const auto goods = Global::GetGoodsDataVO(goodsId);
+    if (!goods) return;
+    if (goods->Type == GoodsType::Bundle) return Super::OpenOnClickWindow(anchor, OnClickKind::LeftBundle, goodsId, 0);
+    const int count = parts.size() > 1 ? TryParseInt(parts[1]).value_or(0) : 0;
+    Super::OpenOnClickWindow(anchor, OnClickKind::LeftGoods, goodsId, count);
+}
+
 TOLVA_COMPONENT(DailyMisItem);
 
 void DailyMisItem::InitializeComponent() {
     GetBtn->SetOnClick(WhileAlive([this] { Raise(DailyMisItemEvent::Claim, {.IDType = ID}); }));
     JumpBtn->SetOnClick(WhileAlive([this] { Raise(DailyMisItemEvent::Jump, {.IDType = ID}); }));
+    LeftGoodBtn->SetOnClick(WhileAlive([this] { ShowRewardTip(GoodSelectObj.Get(), reward_); }));
     Global::GetLanguagesStr(GetBtnLabel, ClaimText);
     Global::GetLanguagesStr(JumpBtnLabel, JumpText);
     Global::GetLanguagesStr(LuckBtnLabel, DoneText);
@@ -25,6 +38,7 @@ void DailyMisItem::InitializeComponent() {
 
 void DailyMisItem::InitData(const DailyMissionData& mission, int count, bool claimed) {
     ID = mission.ID;
+    reward_ = mission.RewardPar;
     NameLabel->SetText(mission.Name);
     ProgressSliderLabel->SetText("[" + std::to_string(count) + "/" + std::to_string(mission.MissionTarget) + "]");
     const auto parts = Split(mission.RewardPar, ',');

@@ -34,8 +34,8 @@ void DailyMisWindow::InitializeComponent() {
     RaiseOnClick(CloseBtn, DailyMisEvent::Close);
     RaiseOnClick(HelpBtn, DailyMisEvent::Help);
     OneGetBtn->SetOnClick(WhileAlive([this] { ClaimAll(); }));
-    OneRewardBtn->SetOnClick(WhileAlive([this] { OnChest(DailyMissionData::SmallChest); }));
-    TwoRewardBtn->SetOnClick(WhileAlive([this] { OnChest(DailyMissionData::LargeChest); }));
+    OneRewardBtn->SetOnClick(WhileAlive([this] { OnChest(DailyMissionData::SmallChest, *OneRewardSelect); }));
+    TwoRewardBtn->SetOnClick(WhileAlive([this] { OnChest(DailyMissionData::LargeChest, *TwoRewardSelect); }));
     Events().CheckDailyMission();
     ShowCountdown();
     Global::GetLanguagesStr(OneGetLabelBtn, ClaimAllText);
@@ -114,9 +114,10 @@ void DailyMisWindow::OnRow(const DPSelectedItemEventArgs& args) {
     if (mission) Raise(DailyMisEvent::Jump, {.IDType = mission->JumpUI});
 }
 
-void DailyMisWindow::OnChest(int chest) {
-    // A chest not reached or already claimed shows no tip yet: it only refuses.
-    if (Events().ToGetDailyMission(chest)) Raise(DailyMisEvent::Claimed, {.IDType = chest});
+void DailyMisWindow::OnChest(int chest, const Node& anchor) {
+    if (Events().ToGetDailyMission(chest)) return Raise(DailyMisEvent::Claimed, {.IDType = chest});
+    // Not reached or already claimed: the chest shows what it gives.
+    if (const auto row = Global::GetDailyMissionData(chest)) ShowRewardTip(anchor, row->RewardPar);
 }
 
 void DailyMisWindow::ClaimAll() {

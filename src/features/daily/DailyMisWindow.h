@@ -30,7 +30,7 @@ private:
     void InitializeComponent() override;
     void Update() override;
     void OnRow(const DPSelectedItemEventArgs& args);
-    void OnChest(int chest);
+    void OnChest(int chest, const Node& anchor);
     void ShowChest(int chest, Label& target, Node& none, Node& claimed, Node& claimable);
     void ShowCountdown();
     float ClaimedShare() const;
@@ -47,9 +47,11 @@ private:
     Control<ProgressBar> MissionCountSlider{this, "MissionCountSlider"};
     Control<Button> OneRewardBtn{this, "OneRewardBtn"};
     Control<Label> OneRewardLabel{this, "OneRewardLabel"};
+    Control<Node> OneRewardSelect{this, "OneRewardSelect"};
     Control<Node> OneNoneObj{this, "OneNoneObj"}, OneLuckObj{this, "OneLuckObj"}, OneCanGetObj{this, "OneCanGetObj"};
     Control<Button> TwoRewardBtn{this, "TwoRewardBtn"};
     Control<Label> TwoRewardLabel{this, "TwoRewardLabel"};
+    Control<Node> TwoRewardSelect{this, "TwoRewardSelect"};
     Control<Node> TwoNoneObj{this, "TwoNoneObj"}, TwoLuckObj{this, "TwoLuckObj"}, TwoCanGetObj{this, "TwoCanGetObj"};
     Control<Picture> dailyMissionTexture{this, "dailyMissionTexture"};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Super.h"
+#include "core/ui/Pictures.h"
 #include "core/ui/Rows.h"
 #include "data/player/RoleData.h"
 #include "data/tables/Cards.h"
@@ -37,6 +38,7 @@ void YZCardCommonItem::InitializeComponent() {
 void YZSelectCardWindow::InitializeComponent() {
     RaiseOnClick(CloseBtn, YZSelectCardEvent::Close);
     OkBtn->SetOnClick(WhileAlive([this] { Raise(YZSelectCardEvent::Confirm, {.IDType = SelectCard}); }));
+    Global::GetTexture2D(TongXingTexture, "icon-tx", "Language/Texture/");
 }
 
 void YZSelectCardWindow::InitWindow(int selectcard) {

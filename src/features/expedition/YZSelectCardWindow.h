@@ -39,6 +39,7 @@ private:
     Control<Button> CloseBtn{this, "CloseBtn"};
     Control<Button> OkBtn{this, "OkBtn"};
     Control<Grid> CardGrid{this, "CardGrid"};
+    Control<Picture> TongXingTexture{this, "TongXingTexture"};  // In the first cell, which the others copy.
     Controls<YZCardCommonItem> SelectCardSprite{this, "SelectCardSprite"};
 };
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int ExpeditionTabText = 6371, AlbumTabText = 6372, ChangeCardText = 6376, ClaimText = 6358,
               CostLeftText = 6359, CostRightText = 6370, StartText = 6356, FinishNowText = 6357;
-constexpr std::string_view TabOn = "tab-on", TabOff = "tab-off";
+constexpr std::string_view TabOn = "bottom-red", TabOff = "bottom-brown";
 constexpr std::string_view CardFolder = "Texture/Yuanzheng/CardSD/";
 
 TimeSpan Remaining(const YZData& expedition) {

@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "core/Global.h"
+#include "core/Super.h"
 #include "core/time/Dates.h"
 #include "core/time/GameClock.h"
 #include "core/time/TimeTexts.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/Rows.h"
+#include "data/tables/Goods.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "features/events/ActivityMnager.h"
 #include "features/pass/ZhanLingItem.h"
+#include "windows/dialogs/OnClickWindow.h"
 
 namespace Tolva {
 namespace {
@@ -19,6 +23,7 @@ namespace {
 constexpr std::string_view PictureFolder = "Language/Texture/";
 constexpr float FillStep = 0.01f;  // Seconds for each point of the level bar.
 constexpr float RowStep = 0.2f;    // Seconds between two rows coming in.
+constexpr int ClaimedText = 6263, NotReachedText = 6264;
 
 ActivityMnager& Events() {
     const Ref<ActivityMnager> events = ActivityMnager::Current();
@@ -65,7 +70,7 @@ void ZhanLingWindow::RefreshWindow() {
         ZhanLingItem& row = *lists[i];
         const ZhanLingItemData& item = pass.lists[i];
         row.LevelLabel->SetNumber(item.ID);
-        row.ReportTo(*this, [this](const DPSelectedItemEventArgs& args) { OnRow(args); });
+        row.ReportTo(*this, [this, i](const DPSelectedItemEventArgs& args) { OnRow(*lists[i], args); });
         const auto level = events.BattlePassData.Find(item.ID);
         if (!level) return Log::Error("未知数据");
         row.InitData(item, *level, pass.Level);
@@ -73,18 +78,35 @@ void ZhanLingWindow::RefreshWindow() {
     ZhanLingGrid->Reposition();
 }
 
-void ZhanLingWindow::OnRow(const DPSelectedItemEventArgs& args) {
+void ZhanLingWindow::OnRow(const ZhanLingItem& row, const DPSelectedItemEventArgs& args) {
     const auto item = std::any_cast<ZhanLingItemData>(args.obj);
     const bool first = args.As<ZhanLingItemEvent>() == ZhanLingItemEvent::First;
     const int state = first ? item.comtype : item.viptype;
     // A reward not yet reached or already claimed only explains itself.
-    if (state != PassReward::Claimable) return;
+    if (state != PassReward::Claimable) return ShowTip(row, item, first, state);
     ActivityMnager& events = Events();
     if (!events.ToGetZhanLingItem(item.ID, first ? PassTrack::First : PassTrack::Second)) return;
     const auto level = events.BattlePassData.Find(item.ID);
     if (!level) return Log::Error("未知数据");
     Raise(ZhanLingEvent::Claimed, {.Text = first ? level->SimpleReward : level->VipReward});
     RefreshWindow();
+}
+
+void ZhanLingWindow::ShowTip(const ZhanLingItem& row, const ZhanLingItemData& item, bool first, int state) {
+    const NodeRef anchor = first ? NodeRef(row.LeftOnParentObj.Get()) : NodeRef(row.RightParentObj.Get());
+    const int textKind = first ? OnClickKind::LeftText : OnClickKind::RightText;
+    if (state == PassReward::Claimed) return Super::OpenOnClickWindow(anchor, textKind, ClaimedText, 0);
+    if (state != PassReward::NotReached) return;
+    const auto level = Events().BattlePassData.Find(item.ID);
+    if (!level) return Log::Error("未知数据");
+    // A chest shows what it holds; anything else only says when it can be had.
+    const std::vector<std::string> reward = Split(first ? level->SimpleReward : level->VipReward, ',');
+    const int goodsId = reward.empty() ? -1 : TryParseInt(reward[0]).value_or(-1);
+    const auto goods = Global::GetGoodsDataVO(goodsId);
+    if (goods && goods->Type == GoodsType::Bundle) {
+        return Super::OpenOnClickWindow(anchor, first ? OnClickKind::LeftBundle : OnClickKind::RightBundle, goodsId, 0);
+    }
+    Super::OpenOnClickWindow(anchor, textKind, NotReachedText, 0);
 }
 
 void ZhanLingWindow::ShowBar(int level, int progress, int needed) {

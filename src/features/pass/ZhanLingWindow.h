@@ -8,6 +8,7 @@
 namespace Tolva {
 
 class ZhanLingItem;
+struct ZhanLingItemData;
 
 enum class ZhanLingEvent {
     Close = 0,
@@ -26,7 +27,9 @@ public:
 private:
     void InitializeComponent() override;
     void Update() override;
-    void OnRow(const DPSelectedItemEventArgs& args);
+    void OnRow(const ZhanLingItem& row, const DPSelectedItemEventArgs& args);
+    // The tooltip of a reward that cannot be claimed now, at the row's anchor of its track.
+    void ShowTip(const ZhanLingItem& row, const ZhanLingItemData& item, bool first, int state);
     void ShowBar(int level, int progress, int needed);
     void ShowCountdown();
     Routine FillLevels();

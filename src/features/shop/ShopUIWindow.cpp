@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/Pictures.h"
 #include "core/widgets/SlideItems.h"
 #include "engine/base/Log.h"
 #include "engine/templates/Templates.h"
@@ -22,7 +23,14 @@ constexpr int SlideFrom = 800;
 TOLVA_COMPONENT(ShopUIWindow);
 
 void ShopUIWindow::InitializeComponent() {
+    NextBtn->SetOnClick(WhileAlive([this] {
+        NextBtn->SetActive(false);
+        isPreview = false;
+        RefreshPanel();
+    }));
+    NextBtn->SetActive(false);
     MaskGetGoods->SetActive(false);
+    Global::GetTexture2D(ShopNextBtnText, "shop_word", "Language/Texture/");
 }
 
 void ShopUIWindow::InitWindow(bool GetAll) {
@@ -34,6 +42,7 @@ void ShopUIWindow::InitWindow(bool GetAll) {
 void ShopUIWindow::RefreshPanel() {
     ShopLists.clear();
     for (const auto& row : Global::GetListShopDataVO(CatalogueTab)) ShopLists.push_back(*row);
+    ui_Table->SetActive(false);
     scorllViewObj->SetActive(true);
     for (const auto& item : ShopItemList) {
         if (item) item->DestoryItem();

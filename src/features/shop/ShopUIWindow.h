@@ -34,6 +34,10 @@ private:
     Control<Node> scorllViewObj{this, "scorllViewObj"};
     Control<Table> ui_ScrollViewTable{this, "ui_ScrollViewTable"};
     Control<Node> MaskObj{this, "MaskObj"};
+    // A short preview with a button on to the whole list; the window always opens on the whole list.
+    Control<Table> ui_Table{this, "ui_Table"};
+    Control<Button> NextBtn{this, "NextBtn"};
+    Control<Picture> ShopNextBtnText{this, "ShopNextBtnText"};
     bool ui_ScrollViewTableShopRefresh = true;  // Until the first build: only it slides in.
     bool isPreview = true;
 };

@@ -7,10 +7,12 @@
 #include "data/storage/StorageManager.h"
 #include "data/tables/Goods.h"
 #include "engine/storage/Preferences.h"
+#include "features/events/ActivityMnager.h"
 #include "game/controller/LevelFlow.h"
 #include "game/home/GameMainUI.h"
 #include "windows/devtools/Console.h"
 #include "windows/devtools/GameToolWindow.h"
+#include "windows/devtools/TestCode.h"
 
 namespace Tolva {
 namespace {
@@ -18,12 +20,27 @@ namespace {
 constexpr float HoursStep = 0.49f;
 constexpr int FavourStep = 10;
 constexpr int CardGoods = 3;
+constexpr int ClearedLevels = 10;
+constexpr int StreakStep = 4;
+constexpr int CollectedPieces = 100;
+
+void PushEventProgress() {
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    if (!events) return;
+    for (int i = 0; i < ClearedLevels; ++i) events->ToClearProgress();
+    if (events->playcontinuesuccessData) {
+        events->playcontinuesuccessData->LastSuccess = StreakStep;
+        events->ToContinueSuccess();
+    }
+    if (events->activityCollectData) events->activityCollectData->NewCollectTargetCount += CollectedPieces;
+}
 
 }  // namespace
 
 void DevPanelRouter::OpenGameToolWindow() {
     // The formal build has no developer tools at all.
     if (Global::gameMode == GameMode::FormalPack) return;
+    Common::TestCode::EventProgress = PushEventProgress;
     gameToolWindow.Open([this](const DPSelectedItemEventArgs& args) { OnDevEvent(args); });
 }
 

@@ -13,6 +13,7 @@
 #include "game/home/UIMoveItem.h"
 #include "game/titlebar/MainTitleUI.h"
 #include "game/titlebar/OtherTitleUI.h"
+#include "game/titlebar/YuanZhengTitleUI.h"
 
 namespace Tolva {
 
@@ -50,8 +51,13 @@ void TitleBarSlot::OpenOtherTitleUI(OtherTitleType type, NodeRef parent) {
     SceneUtils::AddChild(parent, bar->GetNode(), true);
 }
 
-void TitleBarSlot::OpenYZTitleUI(NodeRef) {
-    // The expedition's bar arrives with the expedition.
+void TitleBarSlot::OpenYZTitleUI(NodeRef parent) {
+    const Ref<YuanZhengTitleUI> bar = Place<YuanZhengTitleUI>(parent);
+    if (!bar) return;
+    // The expedition's bar asks for nothing.
+    bar->ReportTo(*this, [](const DPSelectedItemEventArgs&) {});
+    bar->moveUI->SetIsShow(true);
+    SceneUtils::AddChild(parent, bar->GetNode(), true);
 }
 
 void TitleBarSlot::CloseTitleUI() {

@@ -5,6 +5,7 @@
 
 #include "core/GameLog.h"
 #include "core/Super.h"
+#include "core/audio/CharacterVoice.h"
 #include "core/character/Live2DAniManager.h"
 #include "core/text/Languages.h"
 #include "core/time/GameClock.h"
@@ -53,6 +54,11 @@ int PreviousCard(int id) {
 
 std::optional<CardData> Owned(int cardId) {
     return Global::GetCurCardData(cardId);
+}
+
+// A card the player owns greets them in its own voice; one not yet owned is held still and silent.
+void Greet(const Live2DAniManager& view, int cardId, std::string_view mood) {
+    if (Owned(cardId)) CharacterVoice::Speak(view.GetAssetBundleName(), mood);
 }
 
 std::string NewChangeCardKey(int cardId) {
@@ -277,12 +283,14 @@ void CardPage::Rotate(bool left) {
 void CardPage::LeftMove() {
     if (ArrowIsGrey(*LeftCardBtn, GreyLeft) || Moving()) return;
     RefreshLive2D(NextCard(CurCardData().ID));
+    Greet(*Home().ModelAni, CurCardid, "Talk");
     Rotate(true);
 }
 
 void CardPage::RightMove() {
     if (ArrowIsGrey(*RightCardBtn, GreyRight) || Moving()) return;
     RefreshLive2D(PreviousCard(CurCardData().ID));
+    Greet(*Home().ModelAni, CurCardid, "Talk");
     Rotate(false);
 }
 
@@ -325,6 +333,7 @@ void CardPage::OnTransform() {
                                     ButtonPictures);
                Player().SetCardList(cards);
                ToSelectCard(id);
+               Greet(*Home().ModelAni, id, "Happy");
                GameLog::Log("点击变身 ：" + std::to_string(id));
                Preferences::SetInt(NewChangeCardKey(CurCardid), 0);
                ChangeCardRedObj->SetActive(false);

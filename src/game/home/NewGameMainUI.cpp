@@ -1,5 +1,6 @@
 #include "game/home/NewGameMainUI.h"
 
+#include "core/audio/CharacterVoice.h"
 #include "core/audio/Music.h"
 #include "core/character/Live2DAniManager.h"
 #include "engine/anim/Tween.h"
@@ -65,6 +66,7 @@ Routine NewGameMainUI::TypeLine() {
     const std::u32string letters = DecodeUtf8(Line);
     while (count < Repeats) {
         typeeffect->SetText("");
+        CharacterVoice::Speak(ModelAni->GetAssetBundleName(), "Talk");
         for (size_t shown = 1; shown <= letters.size(); ++shown) {
             co_await Wait::Seconds(LetterSeconds);
             typeeffect->SetText(EncodeUtf8(std::u32string_view(letters).substr(0, shown)));

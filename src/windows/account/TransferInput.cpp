@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "windows/account/NewChangerNameWindow.h"
 
 namespace Tolva::TransferInput {
 namespace {
+
+// The outline and shadow of a label on a green button, and on a grey one.
+constexpr Color ReadyEdge{0x22 / 255.0f, 0x73 / 255.0f, 0x1a / 255.0f, 1};
+constexpr Color WaitingEdge{0x5d / 255.0f, 0x64 / 255.0f, 0x78 / 255.0f, 1};
+constexpr Vec2 EdgeShadow{0, -3};
 
 constexpr size_t ShortestPassword = 8, LongestPassword = 16;
 
@@ -37,6 +43,10 @@ bool IsGoodPassword(std::string_view text) {
 void SetReady(const Ref<Button>& button, const Ref<Sprite>& look, bool ready) {
     button->SetInteractable(ready);
     look->SetSprite(ready ? "CommonAtlas/button-green" : "CommonAtlas/button-grey");
+    for (const Ref<Label>& label : button->GetNode().GetComponentsInChildren<Label>()) {
+        label->SetOutlineColor(ready ? ReadyEdge : WaitingEdge);
+        label->SetShadow(EdgeShadow, ready ? ReadyEdge : WaitingEdge);
+    }
 }
 
 }  // namespace Tolva::TransferInput

@@ -1,10 +1,13 @@
 #include "windows/cards/CardDetailWindow.h"
 
 #include "core/text/Languages.h"
+#include "core/ui/Pictures.h"
 #include "core/widgets/CommonItem.h"
+#include "core/widgets/WidgetRefreshPanel.h"
 #include "data/tables/Goods.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 
@@ -13,6 +16,11 @@ namespace {
 
 constexpr int TakenText = 6162, NotYetText = 6306;
 constexpr std::string_view StepAtlas = "CardDetailAtlas/";
+constexpr std::string_view WordPictures = "Language/Texture/", DetailPictures = "Texture/Card/DetailIcon/";
+constexpr std::string_view Heading = "wordXinLaiDu";
+// Entries of a card's profile pictures: its name in the edition's lettering, three of its things, then its
+// portrait in the animal form and in the other.
+enum ProfilePicture { NamePicture = 0, Keepsake = 1, Treat = 2, Colour = 3, AnimalPortrait = 4, Portrait = 5 };
 
 std::string Look(std::string_view colour, std::string_view part) {
     return std::string(StepAtlas) + std::string(colour) + "-" + std::string(part);
@@ -30,14 +38,22 @@ TOLVA_COMPONENT(CardDetailWindow);
 void CardDetailWindow::InitializeComponent() {
     RaiseOnClick(CloseBtn, CardDetailEvent::Close);
     RaiseOnClick(CloseBtn1, CardDetailEvent::Close);
-    ChangeDetailBtn->SetOnClick(WhileAlive([this] { ShowFavour(true); }));
-    ChangeXLDBtn->SetOnClick(WhileAlive([this] { ShowFavour(false); }));
+    ChangeDetailBtn->SetOnClick(WhileAlive([this] {
+        RefreshPanel->SetRongJie();
+        ShowFavour(true);
+    }));
+    ChangeXLDBtn->SetOnClick(WhileAlive([this] {
+        RefreshPanel->SetRongJie();
+        ShowFavour(false);
+    }));
     GetBtn->SetOnClick(WhileAlive([this] {
         if (cd) Raise(CardDetailEvent::Claim, {.IDType = CurIndex, .GoodsID = cd->ID});
     }));
     for (int i = 0; i < std::ssize(CommItemLists); ++i) {
         CommItemLists[i]->ReportTo(*this, [this, i](const DPSelectedItemEventArgs&) { OnClickGetCardXld(i); });
     }
+    Global::GetTexture2D(xinlaiduTexture, Heading, WordPictures);
+    RefreshPanel->SetRongJie();
 }
 
 void CardDetailWindow::ShowFavour(bool favour) {
@@ -60,7 +76,22 @@ void CardDetailWindow::RefreshCardDetail(int CardID) {
             break;
         }
     }
+    ShowProfilePictures();
     RefreshWindow();
+}
+
+void CardDetailWindow::ShowProfilePictures() {
+    const auto& names = cd->RoleIconName;
+    // A missing picture leaves its widget as it was.
+    const auto show = [&](const Ref<Picture>& widget, int entry, std::string_view folder) {
+        if (entry < std::ssize(names)) Global::GetTexture2D1(widget, names[entry], folder);
+    };
+    show(Tex6, NamePicture, WordPictures);
+    show(Tex1, NamePicture, WordPictures);
+    show(Tex2, Keepsake, DetailPictures);
+    show(Tex3, Treat, DetailPictures);
+    show(Tex4, Colour, DetailPictures);
+    show(Tex5, cd1 && cd1->isAnimal == 1 ? AnimalPortrait : Portrait, DetailPictures);
 }
 
 bool CardDetailWindow::Coloured(int step) const {

@@ -11,7 +11,9 @@
 namespace Tolva {
 
 class CommonItem;
+class Picture;
 class ProgressBar;
+class WidgetRefreshPanel;
 
 // Claim carries IDType = the step and GoodsID = the card.
 enum class CardDetailEvent { Close = 0, Claim = 1 };
@@ -35,6 +37,7 @@ private:
     bool Coloured(int step) const;
     int Favour() const { return cd1 ? cd1->Favorable : 0; }
     void ShowFavour(bool favour);
+    void ShowProfilePictures();
 
     Control<Button> CloseBtn{this, "CloseBtn"};
     Control<Button> CloseBtn1{this, "CloseBtn1"};
@@ -43,6 +46,12 @@ private:
     Control<Button> ChangeXLDBtn{this, "ChangeXLDBtn"};
     Control<Node> DetailObj{this, "DetailObj"};
     Controls<Label> ProfileLabels{this, "ProfileLabels"};
+    Control<Picture> Tex1{this, "Tex1"};
+    Control<Picture> Tex2{this, "Tex2"};
+    Control<Picture> Tex3{this, "Tex3"};
+    Control<Picture> Tex4{this, "Tex4"};
+    Control<Picture> Tex5{this, "Tex5"};
+    Control<Picture> Tex6{this, "Tex6"};
     Control<Node> XLDObj{this, "XLDObj"};
     Control<Sprite> XldSprite{this, "XldSprite"};
     Control<Sprite> XldSpritebg{this, "XldSpritebg"};
@@ -56,6 +65,8 @@ private:
     Control<Button> GetBtn{this, "GetBtn"};
     Control<Button> LuckBtn{this, "LuckBtn"};
     Control<Label> LuckBtnLabel{this, "LuckBtnLabel"};
+    Control<WidgetRefreshPanel> RefreshPanel{this, "RefreshPanel"};
+    Control<Picture> xinlaiduTexture{this, "xinlaiduTexture"};
 };
 
 }  // namespace Tolva

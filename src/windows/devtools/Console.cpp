@@ -74,8 +74,8 @@ void Console::LateUpdate() {
         }
         gui->EndScrollView();
         gui->BeginHorizontal();
-        if (gui->Button("Clear")) entries.clear();
-        collapse = gui->Toggle(collapse, "Collapse");
+        if (gui->Button(clearLabel.text, clearLabel.tooltip)) entries.clear();
+        collapse = gui->Toggle(collapse, collapseLabel.text, collapseLabel.tooltip);
         gui->EndHorizontal();
         gui->EndWindow();
     }

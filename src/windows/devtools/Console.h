@@ -38,10 +38,18 @@ private:
     void OnDestroy() override;
     void LateUpdate() override;
 
+    // What a button or toggle shows, and what it says of itself while the pointer rests on it.
+    struct Content {
+        std::string_view text;
+        std::string_view tooltip;
+    };
+
     static constexpr float margin = 20;
     Vec2 scrollPos{0, 0};
     Rect windowRect;
     int listener_ = 0;
+    Content clearLabel{"Clear", "Clear the contents of the console."};
+    Content collapseLabel{"Collapse", "Hide repeated messages."};
 };
 
 }  // namespace Tolva

@@ -12,16 +12,12 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
-#include "features/events/ActivityMnager.h"
 
 namespace Tolva::Common {
 namespace {
 
 constexpr float HoursStep = 0.5f;
 constexpr float SpeedStep = 0.1f;
-constexpr int ClearedLevels = 10;
-constexpr int StreakStep = 4;
-constexpr int CollectedPieces = 100;
 constexpr double ZoneHours = 8;
 
 }  // namespace
@@ -64,14 +60,7 @@ DateTime TestCode::GetBeijingTime() const {
 }
 
 void TestCode::PushEventProgress() {
-    const Ref<ActivityMnager> events = ActivityMnager::Current();
-    if (!events) return;
-    for (int i = 0; i < ClearedLevels; ++i) events->ToClearProgress();
-    if (events->playcontinuesuccessData) {
-        events->playcontinuesuccessData->LastSuccess = StreakStep;
-        events->ToContinueSuccess();
-    }
-    if (events->activityCollectData) events->activityCollectData->NewCollectTargetCount += CollectedPieces;
+    if (const auto push = EventProgress) push();
 }
 
 }  // namespace Tolva::Common

@@ -2,6 +2,7 @@
 // Outside the formal build only, and never while a text field is being typed in.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/ui/RoutineHost.h"
@@ -15,6 +16,8 @@ public:
     DateTime GetBeijingTime() const;
     // Ten cleared levels for every event, a win streak at its fourth step, and a hundred collected pieces.
     static void PushEventProgress();
+    // What PushEventProgress does. The events lie beyond these tools, so the game supplies it; unset, nothing.
+    static inline std::function<void()> EventProgress;
 
     std::string str;
     float GameSpeed = 1;

@@ -1,6 +1,7 @@
 #include "windows/dialogs/GetGoodsWindow.h"
 
 #include "core/text/Languages.h"
+#include "core/ui/Pictures.h"
 #include "data/storage/StorageManager.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Strings.h"
@@ -14,6 +15,7 @@ TOLVA_COMPONENT(GetGoodsWindow);
 void GetGoodsWindow::InitializeComponent() {
     CloseBtn->SetOnClick(WhileAlive([this] { Raise(WindowEvent::Close, {.IDType = gold}); }));
     GoodsIconList.front()->SetActive(false);
+    Global::GetTexture2D(congratulationTexture, "Congratulations", "Language/Texture/");
 }
 
 void GetGoodsWindow::InitGetGoodData(const std::string& reward, bool isSave, bool isShow) {

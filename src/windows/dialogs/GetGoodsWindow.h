@@ -22,6 +22,7 @@ private:
     Control<Label> titleLabel{this, "titleLabel"};
     Control<Button> CloseBtn{this, "CloseBtn"};
     Control<Grid> uiGrid{this, "uiGrid"};
+    Control<Picture> congratulationTexture{this, "congratulationTexture"};
     Controls<NewGoodsIcon> GoodsIconList{this, "GoodsIconList"};
 };
 

@@ -3,6 +3,7 @@
 #include "core/text/Languages.h"
 #include "core/widgets/CommonItem.h"
 #include "data/player/RoleData.h"
+#include "engine/physics/Collider.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
@@ -11,6 +12,16 @@ namespace Tolva {
 namespace {
 
 constexpr int TitleText = 6184, CloseText = 6185;
+// A row's touch area is its text, from the label's top left, widened by a margin above and below.
+constexpr float TouchWidth = 719, TouchCentreX = 359, TouchMargin = 35;
+
+void FitTouchToText(Label& text) {
+    const Ref<Collider> box = text.GetNode().GetComponent<Collider>();
+    if (!box) return;
+    const int height = static_cast<int>(text.GetPrintedSize().y);
+    box->SetCenter({TouchCentreX, TouchMargin - static_cast<float>(height / 2)});
+    box->SetSize({TouchWidth, static_cast<float>(height) + 2 * TouchMargin});
+}
 
 }  // namespace
 
@@ -29,6 +40,7 @@ void StoryHistoryLogWindow::InitWindow(const std::vector<CardStoryData>& lists) 
         const CardStoryData& line = lists[i];
         row.NumberLabel->SetText(line.RoleName == "0" && HasPlayer() ? Player().RoleName : line.RoleName);
         row.DesLabel->SetText(line.RoleTalk);
+        FitTouchToText(*row.DesLabel);
         row.SetActive(true);
     }
     // The template's row stays out of sight when there is nothing to list.

@@ -1,7 +1,10 @@
 #include "windows/story/StoryUIWindow.h"
 
+#include <tuple>
+
 #include "core/GameLog.h"
 #include "core/audio/AudioSeWavManager.h"
+#include "core/audio/CharacterVoice.h"
 #include "core/audio/Music.h"
 #include "core/character/Live2DAniManager.h"
 #include "core/ui/Pictures.h"
@@ -130,6 +133,7 @@ void StoryUIWindow::ShowStoryTalk() {
     HidBtn->GetNode().SetActive(true);
 
     ChangeLive2d();
+    SpeakLine();
     if (CurCardStroyData.SeVoice != None && AudioSeWavManager::Instance) {
         AudioSeWavManager::Instance->PlaySysAudioSe(CurCardStroyData.SeVoice);
     }
@@ -154,6 +158,19 @@ void StoryUIWindow::ChangeLive2d() {
     PlaceModel(*LeftModel, line.Live2DLeftAID, line.LeftMood, line.LeftSay, LeftModelPos);
     PlaceModel(*RightModel, line.Live2DRightAID, line.RightMood, line.RightSay, RightModelPos);
     PlaceModel(*MidModel, line.Live2DMidAID, line.MidMood, line.MidSay, 0);
+}
+
+void StoryUIWindow::SpeakLine() {
+    const CardStoryData& line = CurCardStroyData;
+    // The player's own lines are silent, and so is a line with nothing to type.
+    if (line.RoleName == None || line.RoleTalk.empty()) return;
+    const std::tuple<const std::string&, const std::string&, int> slots[] = {
+        {line.Live2DLeftAID, line.LeftMood, line.LeftSay},
+        {line.Live2DRightAID, line.RightMood, line.RightSay},
+        {line.Live2DMidAID, line.MidMood, line.MidSay}};
+    for (const auto& [model, mood, say] : slots) {
+        if (say == 1 && model != None) return CharacterVoice::Speak(model, mood);
+    }
 }
 
 void StoryUIWindow::PlaceModel(Live2DAniManager& slot, const std::string& model, const std::string& mood, int say,

@@ -49,6 +49,8 @@ private:
     void ShowStoryNameBg();
     void ShowStoryTalk();
     void ChangeLive2d();
+    // The speaker babbles in their own voice while the line is typed.
+    void SpeakLine();
     void PlaceModel(Live2DAniManager& slot, const std::string& model, const std::string& mood, int say, float x);
     void ClearModels();
     void OnTap();

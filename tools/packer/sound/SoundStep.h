@@ -7,4 +7,7 @@ class PackContext;
 
 void PackSound(PackContext& context);
 
+// Prints the peak and loudness of every packed sound and tune beside what it should be, one a line.
+void PrintSoundTable(const PackContext& context);
+
 }  // namespace Tolva

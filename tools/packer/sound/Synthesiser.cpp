@@ -1,5 +1,9 @@
 #include "tools/packer/sound/Synthesiser.h"
 
+#include <cstdint>
+
+#include <fmt/format.h>
+
 #include "engine/base/Faults.h"
 #include "engine/base/Random.h"
 #include "tools/packer/sound/Voices.h"
@@ -7,7 +11,6 @@
 namespace Tolva {
 namespace {
 
-constexpr float CommonLoudness = -15;    // Decibels below full scale, over the loudest window.
 constexpr double LoudnessWindow = 0.15;  // Roughly the time over which the ear adds up.
 constexpr float ReleaseShare = 0.15f;
 constexpr float Inaudible = 0.002f;
@@ -112,6 +115,10 @@ float Loudness(const Samples& samples) {
     return static_cast<float>(std::sqrt(loudest / window));
 }
 
+float ToDecibels(float amplitude) {
+    return 20 * std::log10(std::max(amplitude, 1e-6f));
+}
+
 void AppendLittleEndian(std::string& bytes, size_t value, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
 }
@@ -132,6 +139,32 @@ Samples Synthesise(const Recipe& recipe) {
     return mix;
 }
 
+SoundLevels Measure(const Samples& samples) {
+    return {ToDecibels(PeakOf(samples)), ToDecibels(Loudness(samples))};
+}
+
+std::string LevelProblem(const Recipe& recipe, const SoundLevels& levels) {
+    if (levels.peak >= 0) return fmt::format("the sound '{}' clips: its peak is {:.1f} dB", recipe.name, levels.peak);
+    const float off = levels.loudness - (CommonLoudness + recipe.level);
+    if (std::abs(off) <= LoudnessTolerance) return {};
+    return fmt::format("the sound '{}' is {:.1f} dB {} its level {}{}", recipe.name, std::abs(off),
+                       off < 0 ? "under" : "over", recipe.level,
+                       off < 0 ? ": a sharp peak holds it down, so soften its attack or lower its level" : "");
+}
+
+Samples DecodeWav(std::string_view file) {
+    constexpr size_t Header = 44;
+    Require(file.size() >= Header && file.starts_with("RIFF") && file.substr(36, 4) == "data",
+            "not a WAV file that the packer wrote");
+    Samples samples((file.size() - Header) / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const auto low = static_cast<uint8_t>(file[Header + 2 * i]);
+        const auto high = static_cast<uint8_t>(file[Header + 2 * i + 1]);
+        samples[i] = static_cast<float>(static_cast<int16_t>(low | high << 8)) / 32767;
+    }
+    return samples;
+}
+
 std::string EncodeWav(const Samples& samples, int channels) {
     constexpr int SampleBytes = 2;
     constexpr int FormatBytes = 16;
@@ -141,9 +174,9 @@ std::string EncodeWav(const Samples& samples, int channels) {
     AppendLittleEndian(body, IntegerFormat, 2);
     AppendLittleEndian(body, channels, 2);
     AppendLittleEndian(body, SampleRate, 4);
-    AppendLittleEndian(body, SampleRate * channels * SampleBytes, 4);
-    AppendLittleEndian(body, channels * SampleBytes, 2);
-    AppendLittleEndian(body, SampleBytes * 8, 2);
+    AppendLittleEndian(body, static_cast<size_t>(SampleRate) * channels * SampleBytes, 4);
+    AppendLittleEndian(body, static_cast<size_t>(channels) * SampleBytes, 2);
+    AppendLittleEndian(body, static_cast<size_t>(SampleBytes) * 8, 2);
     body += "data";
     AppendLittleEndian(body, samples.size() * SampleBytes, 4);
     for (float sample : samples) AppendLittleEndian(body, std::lround(sample * 32767), SampleBytes);

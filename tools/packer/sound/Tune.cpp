@@ -1,5 +1,7 @@
 #include "tools/packer/sound/Tune.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Faults.h"
@@ -13,7 +15,6 @@ namespace {
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr int Channels = 2;
-constexpr float MusicLoudness = -22;  // Decibels below full scale, on average: under the effects.
 
 std::string Field(const std::string& notation, std::string_view prefix) {
     for (const std::string& line : Split(notation, '\n')) {
@@ -58,15 +59,39 @@ void FoldIntoLoop(Samples& samples, double seconds) {
     samples.resize(length);
 }
 
-void Normalise(Samples& samples) {
+float Power(const Samples& samples) {
     double power = 0;
     for (float sample : samples) power += sample * sample;
-    Require(power > 0, "the tune is silent; is {} installed?", SoundFont);
-    const auto loudness = static_cast<float>(std::sqrt(power / samples.size()));
-    Amplify(samples, std::min(FromDecibels(MusicLoudness) / loudness, PeakCeiling / PeakOf(samples)));
+    return samples.empty() ? 0 : static_cast<float>(std::sqrt(power / samples.size()));
+}
+
+float ToDecibels(float amplitude) {
+    return 20 * std::log10(std::max(amplitude, 1e-6f));
+}
+
+// A tune whose peaks would hold it under the others is an error, since it would sound quieter than they do.
+void Normalise(Samples& samples) {
+    const float loudness = Power(samples);
+    Require(loudness > 0, "the tune is silent; is {} installed?", SoundFont);
+    const float gain = FromDecibels(MusicLoudness) / loudness;
+    const float ceiling = PeakCeiling / PeakOf(samples);
+    Require(gain <= ceiling * FromDecibels(LoudnessTolerance),
+            "the tune's peaks stand {:.1f} dB over its average: soften its accents",
+            ToDecibels(PeakOf(samples) / loudness));
+    Amplify(samples, std::min(gain, ceiling));
 }
 
 }  // namespace
+
+TuneLevels MeasureTune(const std::filesystem::path& ogg) {
+    const TemporaryFolder folder;
+    RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", ogg, "-f", "f32le", "-c:a", "pcm_f32le",
+                folder.Path() / "tune.raw"});
+    const std::string bytes = Files::Read(folder.Path() / "tune.raw");
+    Samples samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return {ToDecibels(PeakOf(samples)), ToDecibels(Power(samples))};
+}
 
 std::string RenderTune(const std::string& notation, const std::filesystem::path& folder) {
     Samples samples = Perform(notation, folder);

@@ -1,0 +1,179 @@
+// The screens of the road through the game in both editions: the title and its consent, the first level's home,
+// every kind of board piece and bomb, the results, and the main screens on a tall phone and on a tablet.
+#include <set>
+
+#include "core/Global.h"
+#include "core/Super.h"
+#include "core/resources/ResManager.h"
+#include "data/levels/GameMatchLevel.h"
+#include "data/tables/StartupTables.h"
+#include "data/tables/SystemParams.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "tests/pieces/PieceBoard.h"
+#include "tests/tour/TourTest.h"
+#include "tools/packer/levels/LevelSource.h"
+#include "windows/title/UserRuleWindow.h"
+
+namespace Tolva {
+namespace {
+
+constexpr int StoryLevels = 1;                            // The level type of the story.
+constexpr std::string_view BoardLayers[]{"3", "4", "5"};  // Under, main and over.
+constexpr int LevelWithEveryTab = 30;
+
+// Every bomb, and every bomb pair side by side, on a board that a swap can set off.
+constexpr std::string_view BombBoard = R"(moves 20
+goals red:60
+colours y g r b o p
+board
+  P H V T L y g
+  r b o p y g r
+  P P H H V V T
+  T L L y r b o
+  g y b r o p y
+  b o p g y r b
+  y r g b o p g
+)";
+
+// The item ids on every board of a story level.
+std::set<int> ItemsOn(int level) {
+    std::set<int> items;
+    const RowPtr<GameMatchLevel> row = Global::GetGameMatchLevelData(StoryLevels, level);
+    if (!row) return items;
+    const auto bundle = Global::GameResManager->GetAssetBundle(LevelBundle);
+    for (int stage = 1;; ++stage) {
+        const std::string name = stage == 1 ? row->Name : fmt::format("{}_{}", row->Name, stage);
+        const std::string* text = bundle->Find(name + ".json");
+        if (!text) break;
+        const Json board = Json::Parse(*text);
+        for (const std::string_view layer : BoardLayers) {
+            for (const Json::Member& cell : board["BoardListData"][layer].Members()) items.insert(cell.value.AsInt());
+        }
+    }
+    return items;
+}
+
+class RoadTourTest : public TourTest, public testing::WithParamInterface<AppLanguages> {
+protected:
+    RoadTourTest() : TourTest(GetParam()) {}
+};
+
+TEST_P(RoadTourTest, TheTitleItsConsentAndTheFirstHome) {
+    Do("until LoadingGame 5");
+    Look("LoadingGame");
+    Do({"until UserLogin 10", "wait 1"});
+    Look("UserLogin");
+    Do({"tap UserLogin.NextBtn", "wait 0.6"});
+    Look("CheckYSWindow");
+    Baseline();
+    Super::ShowUserRuleWindow(UserRuleWindow::Privacy);
+    Do("wait 0.6");
+    Look("UserRuleWindow-privacy");
+    CloseNew();
+    Do({"tap CheckYSWindow.OnClickSelectAllBtn", "tap CheckYSWindow.OnOKBtn", "wait 0.3", "tap UserLogin.NextBtn",
+        "wait 2"});
+    Look("UserLogin-movie");
+    Do("tap UserLogin.SkipVideoBtn");
+    if (Game().RunUntil([] { return static_cast<bool>(FindOpen("LoadingMap")); }, 5)) Look("LoadingMap");
+    Do({"until NewGameMainUI", "wait 1"});
+    Look("NewGameMainUI");
+    // The first level guides the first move.
+    Do({"tap NewGameMainUI.PlayBtn", "until EnterMatchWindow 5", "wait 0.8"});
+    Look("EnterMatchWindow-level1");
+    Do({"tap EnterMatchWindow.PlayBtn", "wait 2"});
+    Look("board-level1-guide");
+}
+
+TEST_P(RoadTourTest, TheResultsOfALevel) {
+    Home(12);
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"});
+    if (FindOpen("ActivityContinueSuccessWindow")) {
+        Do("wait 0.8");
+        Look("ActivityContinueSuccessWindow-first");
+        Do("tap ActivityContinueSuccessWindow.PlayBtn");
+    }
+    Do("wait 0.8");
+    Look("EnterMatchWindow-level12");
+    Do("tap EnterMatchWindow.PlayBtn");
+    if (Game().RunUntil([] { return static_cast<bool>(FindOpen("LoadingEnterGame")); }, 2)) Look("LoadingEnterGame");
+    Do({"until HelpUIWindow 5", "wait 0.5"});
+    Look("HelpUIWindow-level12");
+    Do({"tap HelpUIWindow.NextBtn", "wait 0.5", "settle"});
+    Look("board-level12");
+    Baseline();
+    BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});
+    Do("wait 1");
+    Look("MatchGameOver");
+    CloseNew(false);  // Closing it as a player would gives the level up.
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "0,50"});
+    Do("wait 3");
+    Look("MatchGameClear");
+}
+
+TEST_P(RoadTourTest, EveryKindOfPieceOnTheBoardsThatBringItIn) {
+    Do("until UserLogin");
+    const int last = TryParseInt(Global::GetSystemParamsData("InitMaxLevel")).value_or(0);
+    ASSERT_GT(last, 0);
+    std::set<int> seen;
+    for (int level = 1; level <= last; ++level) {
+        const std::set<int> items = ItemsOn(level);
+        if (std::ranges::includes(seen, items)) continue;
+        seen.insert(items.begin(), items.end());
+        Do({fmt::format("level {}", level), "settle"});
+        Look(fmt::format("board-level{}", level));
+    }
+    const std::filesystem::path file = BuildFolder() / "tour" / "bombs.json";
+    std::filesystem::create_directories(file.parent_path());
+    Files::Write(file, CompileLevel(BombBoard, ReadItemLegend()).boards.at(0).ToString());
+    Do(fmt::format("level {}", file.string()));
+    Look("board-bombs");
+    // Two pairs go off together, and every clear and flight is drawn along the way.
+    Do({"swap 0 2 1 2", "settle", "swap 2 2 3 2", "settle"});
+    Look("board-bombs-after");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RoadTourTest, TOLVA_EDITIONS);
+
+// The main screens of a phone taller than the design's 9:16, and of a tablet.
+struct Shape {
+    const char* name;
+    Vec2i window;
+};
+constexpr Shape Shapes[]{{"9x21", {540, 1260}}, {"3x4", {960, 1280}}};
+
+class ShapesTourTest : public TourTest, public testing::WithParamInterface<std::tuple<AppLanguages, Shape>> {
+protected:
+    ShapesTourTest()
+        : TourTest(std::get<0>(GetParam()), std::get<1>(GetParam()).name, std::get<1>(GetParam()).window) {}
+};
+
+TEST_P(ShapesTourTest, TheMainScreens) {
+    Do({"until UserLogin 10", "wait 1"});
+    Look("UserLogin");
+    Home(LevelWithEveryTab);
+    Do("wait 1");
+    Look("home");
+    Baseline();
+    Do({"tap GameMainUI.CardBtn", "wait 1"});
+    Look("home-cards");
+    CloseNew();  // The card tab's help page, the first time.
+    Do({"tap GameMainUI.MainBtn", "wait 0.5"});
+    StartLevel();
+    Look("board");
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "0,50"});
+    Do("wait 3");
+    Look("MatchGameClear");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapesTourTest,
+                         testing::Combine(testing::Values(AppLanguages::EN, AppLanguages::JP),
+                                          testing::ValuesIn(Shapes)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}",
+                                                std::get<0>(info.param) == AppLanguages::EN ? "English" : "Japanese",
+                                                std::get<1>(info.param).name);
+                         });
+
+}  // namespace
+}  // namespace Tolva
