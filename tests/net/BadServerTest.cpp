@@ -14,7 +14,8 @@ constexpr float TimeOut = 12;  // Seconds of real time that a request waits at m
 
 struct BadAnswer {
     const char* name;
-    std::string bytes;  // Empty: the server reads the request and never answers.
+    std::string bytes;         // Empty: the server reads the request and never answers.
+    bool everyRequest = true;  // Silence costs a whole time-out of real time: one request shows it.
 };
 
 class BadServerTest : public GuildTest, public testing::WithParamInterface<BadAnswer> {
@@ -43,10 +44,12 @@ TEST_P(BadServerTest, ThePlayerIsToldAndKeepsPlayingAndTheSaveIsKept) {
 
     Raise(HomeEvent::Mail);
     ExpectTipAndNoSpinner("the mailbox", bad);
-    Raise(HomeEvent::TeamEvent);
-    ExpectTipAndNoSpinner("the team event", bad);
     EXPECT_FALSE(FindOpen("MailUIWindow"));
-    EXPECT_FALSE(FindOpen("TuanDuiWindow"));
+    if (GetParam().everyRequest) {
+        Raise(HomeEvent::TeamEvent);
+        ExpectTipAndNoSpinner("the team event", bad);
+        EXPECT_FALSE(FindOpen("TuanDuiWindow"));
+    }
     // A save asks for the cloud copy and the summary: both meet the bad server.
     StorageManager::SaveRoleData(true);
     Do("wait 1");
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"CutOffMidAnswer", "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"state\":0,\"list\":[{\"gu"},
         BadAnswer{"BytesThatAreNoHttp", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\xff\x00\x7f", 14)},
         BadAnswer{"HttpWithoutJson", RawHttpPeer::Response(200, "<html><body>Bad gateway</body></html>")},
-        BadAnswer{"AnErrorStatus", RawHttpPeer::Response(502, "{\"state\":0}")}, BadAnswer{"Silence", ""}),
+        BadAnswer{"AnErrorStatus", RawHttpPeer::Response(502, "{\"state\":0}")}, BadAnswer{"Silence", "", false}),
     [](const testing::TestParamInfo<BadAnswer>& info) { return info.param.name; });
 
 }  // namespace

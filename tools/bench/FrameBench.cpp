@@ -11,6 +11,7 @@
 #include "core/app/GameOptions.h"
 #include "engine/Engine.h"
 #include "engine/Widgets.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -66,7 +67,10 @@ public:
     Ref<Node> Make(const std::string& xml) {
         return Templates::Instantiate(Templates::Parse(xml, "bench"), Scene::Root().Find("Stage/UIRoot"));
     }
-    Engine& GetEngine() { return *engine_; }
+    Engine& GetEngine() {
+        if (!engine_) Fail("The bench's engine is not started");
+        return *engine_;
+    }
 
 private:
     TemporaryFolder data_;

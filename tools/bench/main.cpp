@@ -18,9 +18,7 @@ std::filesystem::path ProjectFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc < 2 || std::strcmp(argv[1], "frame") == 0 || std::strncmp(argv[1], "--benchmark", 11) == 0) {
         if (argc >= 2 && std::strcmp(argv[1], "frame") == 0) argv[1] = argv[0], ++argv, --argc;
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -72,4 +70,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     return BenchModes::Frame(argc, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "puzzle-bench: " << failure.what() << std::endl;
+        return 2;
+    }
 }

@@ -92,7 +92,7 @@ MatchData LoadLevel(const std::string& name, EnterUIMatchType kind, RowPtr<GameM
     row = Global::GetGameMatchLevelData(static_cast<int>(kind), level);
     Require(row && !row->LevelName.empty(), "There is no level {} of kind {}", level, static_cast<int>(kind));
     std::optional<MatchData> data = Global::LoadMatchData(row->LevelName.front());
-    Require(data.has_value(), "The level file {} is missing", row->LevelName.front());
+    if (!data) Fail("The level file {} is missing", row->LevelName.front());
     data->Level = level;
     return *data;
 }

@@ -22,9 +22,7 @@ void RunScript(Driver& driver, std::istream& script) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     DriverOptions options;
     options.game.edition = EditionOfLocale();
     std::string now;
@@ -39,12 +37,18 @@ int main(int argc, char** argv) {
     if (const auto status = ParseCommandLine(argc, argv, "Runs Tolva with no display", options.game, addOptions))
         return *status;
 
+    if (!now.empty()) options.now = DateTime::Parse(now);
+    Driver driver(options);
+    std::ifstream file(scriptFile);
+    RunScript(driver, scriptFile.empty() ? std::cin : file);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        if (!now.empty()) options.now = DateTime::Parse(now);
-        Driver driver(options);
-        std::ifstream file(scriptFile);
-        RunScript(driver, scriptFile.empty() ? std::cin : file);
-        return 0;
+        return Run(argc, argv);
     } catch (const std::exception& failure) {
         std::cout << Json::Object({{"ok", false}, {"error", failure.what()}}).ToString() << std::endl;
         return 1;

@@ -34,8 +34,7 @@ std::vector<std::string> FuzzTarget::Names() {
 void FuzzTarget::Feed(const Reader& reader, std::string_view bytes) {
     try {
         reader(bytes);
-    } catch (const Fault&) {
-        // The promised answer to bad input.
+    } catch (const Fault&) {  // NOLINT(bugprone-empty-catch): a fault is the promised answer to bad input
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -34,7 +36,8 @@ Color Bitmap::ColorAt(int x, int y) const {
 std::string Bitmap::Pack() const {
     const auto bytes = std::as_bytes(std::span(pixels));
     std::string packed(sizeof size + ZSTD_compressBound(bytes.size()), '\0');
-    std::memcpy(packed.data(), &size, sizeof size);
+    const std::array<int, 2> dimensions{size.x, size.y};
+    std::memcpy(packed.data(), dimensions.data(), sizeof dimensions);
     const size_t length = ZSTD_compress(packed.data() + sizeof size, packed.size() - sizeof size, bytes.data(),
                                         bytes.size(), CompressionLevel);
     Require(!ZSTD_isError(length), "Cannot compress a picture: {}", ZSTD_getErrorName(length));
@@ -63,7 +66,7 @@ Bitmap Bitmap::FromImageFile(std::string_view bytes) {
 
     Bitmap bitmap({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, from += 4) {
             const uint32_t alpha = from[3];
             const auto channel = [&](int index) { return from[index] * alpha / 255 << 8 * index; };

@@ -140,7 +140,8 @@ const GlyphImage& Rasterise(char32_t character, Face face, int pixelSize, int st
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(glyph.face->glyph, &shape) != 0) return image;
     if (stroke > 0) {
-        FT_Stroker_Set(Get().stroker, stroke * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(Get().stroker, static_cast<FT_Fixed>(stroke) * 64, FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, Get().stroker, false, true);
     }
     if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/base/Faults.h"
@@ -18,7 +19,7 @@ constexpr size_t MaxQuads = 16384;
 constexpr float NoClip = 1e7f;
 
 uint8_t Byte(float unit) {
-    return static_cast<uint8_t>(glm::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(std::lround(glm::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ constexpr float Slack = 0.01f;
 
 Vec2 Anchor(Pivot pivot) {
     const int index = static_cast<int>(pivot);
-    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3, row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace

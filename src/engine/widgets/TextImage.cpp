@@ -51,7 +51,7 @@ struct Layer {
 };
 
 uint32_t Pack(Vec4 c) {
-    const auto byte = [](float v) { return static_cast<uint32_t>(glm::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(glm::clamp(v, 0.0f, 1.0f) * 255)); };
     return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
 }
 

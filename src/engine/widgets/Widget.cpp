@@ -21,7 +21,8 @@ void Widget::SetPivot(Pivot pivot) {
 Rect Widget::GetLocalRect() const {
     const int index = static_cast<int>(pivot_);
     // Columns left to right and rows top to bottom, with y growing upwards.
-    const Vec2 anchor{static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3, row = index / 3;
+    const Vec2 anchor{static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
     const Vec2 min = -anchor * size_;
     return {min, min + size_};
 }

@@ -45,7 +45,9 @@ TOLVA_COMPONENT(ActivityCollectWindow1);
 bool ActivityCollectBase::InitActivity() {
     const Ref<ActivityMnager> events = ActivityMnager::Current();
     if (!events || !events->GetActivityCollectState()) return false;
-    const ActivityCollectData& collect = *events->activityCollectData;
+    const std::optional<ActivityCollectData>& current = events->activityCollectData;
+    if (!current) return false;
+    const ActivityCollectData& collect = *current;
     const auto mission = Global::GetActivityCollectMissionData(collect.CurMissionID);
     // The chain may have finished since the window was offered.
     if (!mission || collect.CurTarget == ActivityCollectData::Finished) return false;
@@ -65,13 +67,16 @@ bool ActivityCollectBase::InitActivity() {
 void ActivityCollectBase::ShowTimeLeft() {
     const Ref<ActivityMnager> events = ActivityMnager::Current();
     const auto schedule = Global::GetActivitySystemDataDict(ActivityId::Collect);
-    if (!events || !events->activityCollectData || !schedule) return;
-    const DateTime end = events->activityCollectData->StartTime.AddDays(schedule->LoopOpenTime);
+    if (!events || !schedule) return;
+    const std::optional<ActivityCollectData>& collect = events->activityCollectData;
+    if (!collect) return;
+    const DateTime end = collect->StartTime.AddDays(schedule->LoopOpenTime);
     timeLabel->SetText(Global::GetTimeStr(std::max(end - Global::GetCurUTCTime(), TimeSpan{})));
 }
 
 void ActivityCollectBase::Update() {
-    if ((_time += Time::Delta()) <= 1.f) return;
+    _time += Time::Delta();
+    if (_time <= 1.f) return;
     _time = 0;
     ShowTimeLeft();
 }

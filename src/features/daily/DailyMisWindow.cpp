@@ -139,14 +139,20 @@ void DailyMisWindow::ShowCountdown() {
 }
 
 void DailyMisWindow::Update() {
-    if (CurMissPro < MaxPro && (protime += Time::Delta()) >= BarStepSeconds) {
-        protime = 0;
-        CurMissPro += BarStep;
-        MissionCountSlider->SetValue(CurMissPro);
+    if (CurMissPro < MaxPro) {
+        protime += Time::Delta();
+        if (protime >= BarStepSeconds) {
+            protime = 0;
+            CurMissPro += BarStep;
+            MissionCountSlider->SetValue(CurMissPro);
+        }
     }
-    if (canTime && (_time += Time::Delta()) >= 1.f) {
-        _time -= 1.f;
-        ShowCountdown();
+    if (canTime) {
+        _time += Time::Delta();
+        if (_time >= 1.f) {
+            _time -= 1.f;
+            ShowCountdown();
+        }
     }
 }
 

@@ -25,7 +25,8 @@ void ActivityMnager::InitializeComponent() {
 
 void ActivityMnager::Update() {
     constexpr float PollSeconds = 1;
-    if ((_time += Time::Delta()) < PollSeconds) return;
+    _time += Time::Delta();
+    if (_time < PollSeconds) return;
     _time -= PollSeconds;
     RefreshActivityData();
 }
@@ -42,7 +43,7 @@ void ActivityMnager::RefreshActivityData() {
 }
 
 void ActivityMnager::ToClearProgress() {
-    if (GetZhanLingState()) {
+    if (GetZhanLingState() && zhanLingData) {
         ++zhanLingData->Progress;
         SaveEventRecord(zhanLingData);
     }
@@ -82,7 +83,7 @@ void ActivityMnager::CheckVersion() {
 
 void ActivityMnager::RequestFinished(const HttpResult& result) {
     UpdateType = result.IsSuccess() ? VersionCheck::Done : VersionCheck::None;
-    if (!result.IsSuccess()) return;
+    if (!result.IsSuccess() || !result.response) return;
     Super::HideNetWaiting();
     const auto version = TryFromJson<VersionData>(result.response->body);
     if (!version || version->ClientVer.empty()) return Log::Error("Version.json 无法读取");

@@ -54,12 +54,15 @@ void ActivityMnager::RefreshActivityCollectData() {
 }
 
 int ActivityMnager::GetCollectId() {
-    if (!GetActivityCollectState() || activityCollectData->CurTarget == ActivityCollectData::Finished) return 0;
+    if (!GetActivityCollectState() || !activityCollectData ||
+        activityCollectData->CurTarget == ActivityCollectData::Finished) {
+        return 0;
+    }
     return collectMissionData->Target;
 }
 
 void ActivityMnager::ToCollectProgress(const OrderedMap<int, int>& dict) {
-    if (GetActivityCollectState() && dict.contains(activityCollectData->CurTarget)) {
+    if (GetActivityCollectState() && activityCollectData && dict.contains(activityCollectData->CurTarget)) {
         activityCollectData->NewCollectTargetCount += dict.at(activityCollectData->CurTarget);
         SaveEventRecord(activityCollectData);
     }
@@ -68,7 +71,8 @@ void ActivityMnager::ToCollectProgress(const OrderedMap<int, int>& dict) {
 }
 
 void ActivityMnager::ToSetCollectTargetCount(int count) {
-    ActivityCollectData& collect = activityCollectData.value();
+    if (!activityCollectData) Fail("No collect event to count towards");
+    ActivityCollectData& collect = *activityCollectData;
     collect.CollectTargetCount += count;
     collect.NewCollectTargetCount -= count;
     if (collectMissionData && collect.CollectTargetCount == collectMissionData->TargetNumber) {

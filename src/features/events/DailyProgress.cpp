@@ -32,7 +32,7 @@ void ActivityMnager::RefreshDailyMissionData() {
 }
 
 void ActivityMnager::ToGetMissionProgress(int missionType, int num) {
-    if (!CheckDailyMission()) return;
+    if (!CheckDailyMission() || !dailyMissionData) return;
     DailyPlayMissionData& daily = *dailyMissionData;
     int& counter = daily.MissionTarger[std::to_string(missionType)];
     if (missionType == MissionKind::MissionsClaimed) {

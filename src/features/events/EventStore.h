@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/base/Faults.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
@@ -21,7 +22,8 @@ std::optional<Record> LoadEventRecord() {
 // Storing what is already stored costs no write.
 template <class Record>
 void SaveEventRecord(const std::optional<Record>& record) {
-    Preferences::SetString(Record::Key, ToJson(record.value()));
+    if (!record) Fail("No {} record to store", Record::Key);
+    Preferences::SetString(Record::Key, ToJson(*record));
 }
 
 }  // namespace Tolva

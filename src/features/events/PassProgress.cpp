@@ -54,6 +54,7 @@ bool ActivityMnager::RefreshZhanLingLevel() {
 }
 
 bool ActivityMnager::MarkReachedRewards() {
+    if (!zhanLingData) return false;
     bool marked = false;
     for (ZhanLingItemData& item : zhanLingData->lists) {
         for (int* state : {&item.comtype, &item.viptype}) {
@@ -77,7 +78,8 @@ bool ActivityMnager::ToGetZhanLingItem(int id, int type) {
 }
 
 int ActivityMnager::TakeLastZhanLingLevel() {
-    const int last = std::exchange(zhanLingData.value().LastLevel, zhanLingData->Level);
+    if (!zhanLingData) Fail("No battle pass to read the level of");
+    const int last = std::exchange(zhanLingData->LastLevel, zhanLingData->Level);
     SaveEventRecord(zhanLingData);
     return last;
 }

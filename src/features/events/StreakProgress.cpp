@@ -27,7 +27,7 @@ void ActivityMnager::RefreshPlayContinueSuccessData() {
 }
 
 int ActivityMnager::GetContinueSuccess() {
-    return GetPlayContinueSuccessState() ? playcontinuesuccessData->CurSuccess : 0;
+    return GetPlayContinueSuccessState() && playcontinuesuccessData ? playcontinuesuccessData->CurSuccess : 0;
 }
 
 std::string ActivityMnager::ToGetContinueLevel() {
@@ -38,6 +38,7 @@ std::string ActivityMnager::ToGetContinueLevel() {
 std::string ActivityMnager::ToNextContinueLevel() {
     if (!GetPlayContinueSuccessState()) return "";
     const std::string bombs = ToGetContinueLevel();
+    if (!playcontinuesuccessData) return bombs;
     PlayContinueSuccessData& streak = *playcontinuesuccessData;
     streak.Success = false;
     streak.LastSuccess = std::exchange(streak.CurSuccess, 0);
@@ -46,7 +47,8 @@ std::string ActivityMnager::ToNextContinueLevel() {
 }
 
 void ActivityMnager::ToContinueSuccess() {
-    PlayContinueSuccessData& streak = playcontinuesuccessData.value();
+    if (!playcontinuesuccessData) Fail("No win streak to extend");
+    PlayContinueSuccessData& streak = *playcontinuesuccessData;
     streak.CurSuccess = std::clamp(streak.LastSuccess, 0, PlayContinueSuccessData::Steps - 1) + 1;
     streak.Success = true;
     SaveEventRecord(playcontinuesuccessData);

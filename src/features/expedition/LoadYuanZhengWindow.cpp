@@ -40,7 +40,7 @@ void LoadYuanZhengWindow::LoadFromManifest(std::string_view xml) {
         try {
             Global::CalcCheckFileUrl(entry, save);
         } catch (const Fault&) {
-            // No local copy can be checked under that name: fetch it.
+            save = true;  // No local copy can be checked under that name: fetch it.
         }
         if (save) queue_.push_back(entry);
     }

@@ -147,7 +147,9 @@ void YuanZhengWindow::Claim() {
 }
 
 void YuanZhengWindow::Update() {
-    if (canEnd || (_time += Time::Delta()) < 1.f) return;
+    if (canEnd) return;
+    _time += Time::Delta();
+    if (_time < 1.f) return;
     _time -= 1.f;
     const YZData expedition = Player().GetYZData();
     if (expedition.MapID == 0) return;

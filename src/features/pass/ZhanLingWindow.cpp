@@ -118,6 +118,7 @@ void ZhanLingWindow::ShowBar(int level, int progress, int needed) {
 Routine ZhanLingWindow::FillLevels() {
     ActivityMnager& events = Events();
     const int from = events.TakeLastZhanLingLevel();
+    if (!events.zhanLingData) co_return;
     const ZhanLingData& pass = *events.zhanLingData;
     for (int i = from; i < pass.Level; ++i) {
         const auto row = events.BattlePassData.Find(i);

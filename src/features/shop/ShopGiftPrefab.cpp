@@ -153,7 +153,8 @@ void ShopGiftPrefab::ShowCommon() {
 }
 
 void ShopGiftPrefab::Update() {
-    if ((_time += Time::Delta()) < 1.f) return;
+    _time += Time::Delta();
+    if (_time < 1.f) return;
     _time = 0;
     if (Sp.LimitType == ShopLimit::TimedOffer) {
         const ToBuyShopData* counter = CounterOf(Sp.ID);

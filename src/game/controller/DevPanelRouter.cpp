@@ -28,11 +28,11 @@ void PushEventProgress() {
     const Ref<ActivityMnager> events = ActivityMnager::Current();
     if (!events) return;
     for (int i = 0; i < ClearedLevels; ++i) events->ToClearProgress();
-    if (events->playcontinuesuccessData) {
-        events->playcontinuesuccessData->LastSuccess = StreakStep;
+    if (auto& streak = events->playcontinuesuccessData) {
+        streak->LastSuccess = StreakStep;
         events->ToContinueSuccess();
     }
-    if (events->activityCollectData) events->activityCollectData->NewCollectTargetCount += CollectedPieces;
+    if (auto& collect = events->activityCollectData) collect->NewCollectTargetCount += CollectedPieces;
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ bool MainView::ExpeditionNeedsLook() const {
     if (expedition.MapID != 0 && Global::GetCurUTCTime() > expedition.EndTime) return true;
     for (const auto& album : Global::GetPictDataLists()) {
         for (const std::string& id : Split(album->PictList, ',')) {
-            const auto photo = TryParseInt(id) ? Global::GetPhotoData(*TryParseInt(id)) : nullptr;
+            const auto number = TryParseInt(id);
+            const auto photo = number ? Global::GetPhotoData(*number) : nullptr;
             if (photo && Preferences::GetInt(fmt::format("Photo_{}", photo->ID)) == 1) return true;
         }
     }
@@ -132,7 +133,8 @@ void MainView::ShowExpeditionHint() {
 }
 
 void MainView::Update() {
-    if ((activirtTime += Time::Delta()) >= 1) {
+    activirtTime += Time::Delta();
+    if (activirtTime >= 1) {
         activirtTime = 0;
         if (ZhanLingItem && ActivityMnager::Current() && ActivityMnager::Current()->GetZhanLingState()) {
             if (const Ref<Label> label = ZhanLingItem->Find("NumberLabel").As<Node>()->GetComponent<Label>()) {
@@ -140,7 +142,9 @@ void MainView::Update() {
             }
         }
     }
-    if (!Live2DClick && (Live2DCurTime += Time::Delta()) >= Live2DClickTime) {
+    if (Live2DClick) return;
+    Live2DCurTime += Time::Delta();
+    if (Live2DCurTime >= Live2DClickTime) {
         Live2DCurTime = 0;
         Live2DClick = true;
     }
@@ -205,7 +209,7 @@ void MainView::StopCollectSlider() {
 
 void MainView::CheckActivityCollectMission(bool end) {
     ActivityMnager* events = ActivityMnager::Current().Get();
-    if (!events || !events->GetActivityCollectState() ||
+    if (!events || !events->GetActivityCollectState() || !events->activityCollectData ||
         events->activityCollectData->CurTarget == ActivityCollectData::Finished) {
         return ActivityCollectObj->SetActive(false);
     }
@@ -221,7 +225,8 @@ void MainView::CheckActivityCollectMission(bool end) {
     CollectIcon->SetLocalPosition({0, piece && piece->Icon == "BmobPlane" ? 16.0f : 0.0f});
     const std::vector<std::string> reward = Split(mission->Reward, ',');
     if (reward.size() >= 2) {
-        if (const auto goods = TryParseInt(reward[0]) ? Global::GetGoodsDataVO(*TryParseInt(reward[0])) : nullptr) {
+        const auto id = TryParseInt(reward[0]);
+        if (const auto goods = id ? Global::GetGoodsDataVO(*id) : nullptr) {
             CollectRewardSprite->SetSpriteName(goods->Icon);
         }
         CollectRewardLabel->SetText("X" + reward[1]);
@@ -251,6 +256,7 @@ void MainView::CheckActivityCollectMission(bool end) {
 
 Routine MainView::StartActivityCollectSlider() {
     ActivityMnager& events = *ActivityMnager::Current();
+    if (!events.activityCollectData) co_return;
     const ActivityCollectData& collect = *events.activityCollectData;
     const auto mission = events.collectMissionData;
     // A second start after the chain finished finds no mission: nothing is left to fill.
@@ -269,7 +275,7 @@ Routine MainView::StartActivityCollectSlider() {
         Raise(HomeEvent::CollectRewardGranted);
     }
     const auto closed = [&] {
-        return !events.GetActivityCollectState() ||
+        return !events.GetActivityCollectState() || !events.activityCollectData ||
                events.activityCollectData->CurTarget == ActivityCollectData::Finished;
     };
     for (float p = from; p <= to; p += 0.02f) {
@@ -277,7 +283,7 @@ Routine MainView::StartActivityCollectSlider() {
         CollectProgressLabel->SetText(fmt::format("{}/{}", static_cast<int>(p * t), t));
         co_await Wait::Seconds(0.01f);
     }
-    if (closed()) {
+    if (closed() || !events.activityCollectData) {
         ActivityCollectObj->SetActive(false);
         co_return;
     }

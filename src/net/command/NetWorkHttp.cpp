@@ -66,7 +66,7 @@ void NetWorkHttp::Abort() {
 
 void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
     std::erase(RequestList, result.id);
-    if (!CheckHttpResponse(result) || !IsReadable(result.response->body)) {
+    if (!CheckHttpResponse(result) || !result.response || !IsReadable(result.response->body)) {
         // A tip that cannot be shown must not leave the commands pending for good.
         Faults::Guard([] { Super::ShowTips(NetworkFailureText); });
         Faults::Guard(Super::HideNetWaiting);

@@ -115,7 +115,8 @@ void OnClickWindow::SizeBubble(GoodsBubble& bubble, size_t cells) {
     const Vec2 base = bubble.bg->GetSize();
     Vec2 grown{0, 0};
     if (cells >= RowLength + 1) {
-        grown = {CellWidth * (RowLength - 1), RowHeight * static_cast<float>((cells + RowLength - 1) / RowLength - 1)};
+        const size_t rows = (cells + RowLength - 1) / RowLength;
+        grown = {CellWidth * (RowLength - 1), RowHeight * static_cast<float>(rows - 1)};
     } else if (cells > 1) {
         grown = {CellWidth * static_cast<float>(cells - 1), 0};
     }

@@ -18,8 +18,8 @@ constexpr float TouchWidth = 719, TouchCentreX = 359, TouchMargin = 35;
 void FitTouchToText(Label& text) {
     const Ref<Collider> box = text.GetNode().GetComponent<Collider>();
     if (!box) return;
-    const int height = static_cast<int>(text.GetPrintedSize().y);
-    box->SetCenter({TouchCentreX, TouchMargin - static_cast<float>(height / 2)});
+    const int height = static_cast<int>(text.GetPrintedSize().y), halfHeight = height / 2;
+    box->SetCenter({TouchCentreX, TouchMargin - static_cast<float>(halfHeight)});
     box->SetSize({TouchWidth, static_cast<float>(height) + 2 * TouchMargin});
 }
 

@@ -42,7 +42,7 @@ int PageWidth(const std::vector<ArtFile::Entry>& entries) {
         const Vec2i cell = CellSize(entry);
         Require(std::max(cell.x, cell.y) <= LargestPage, "{}: too large for an atlas; lower its data-scale",
                 entry.name);
-        area += cell.x * cell.y;
+        area += int64_t{cell.x} * cell.y;
         widest = std::max(widest, cell.x);
     }
     int width = SmallestPage;

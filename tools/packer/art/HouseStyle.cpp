@@ -98,7 +98,7 @@ void PaintBody(xml_node node, const Look& look, const Hue& hue) {
 // Puts the element into a group, behind it its outline, and behind that its shadow.
 void ExpandHue(xml_node node, const Look& look) {
     const std::optional<Hue> hue = FindHue(node.attribute("hue").value());
-    Require(hue, "There is no hue \"{}\"; docs/art.md lists them", node.attribute("hue").value());
+    if (!hue) Fail("There is no hue \"{}\"; docs/art.md lists them", node.attribute("hue").value());
 
     xml_node whole = node.parent().insert_child_before("g", node);
     SetAttribute(whole, "stroke-linejoin", "round");
@@ -139,8 +139,9 @@ void ExpandTones(xml_node node) {
         if (dot == value.npos || value.find('(') != value.npos) continue;
         const std::optional<Hue> hue = FindHue(value.substr(0, dot));
         const std::string_view tone = value.substr(dot + 1);
-        Require(hue && (tone == "light" || tone == "mid" || tone == "dark" || tone == "line"),
-                "There is no tone \"{}\"; docs/art.md lists them", value);
+        if (!hue || (tone != "light" && tone != "mid" && tone != "dark" && tone != "line")) {
+            Fail("There is no tone \"{}\"; docs/art.md lists them", value);
+        }
         SetAttribute(node, name,
                      tone == "light"  ? hue->light
                      : tone == "mid"  ? hue->mid

@@ -29,7 +29,7 @@ const std::map<std::string, std::string> Locks{{"booster1", "DisPropItem1"},    
 int ItemOf(const ItemLegend& legend, const std::string& word) {
     if (const auto named = legend.find(word); named != legend.end()) return named->second;
     const auto id = TryParseInt(word);
-    Require(id, "\"{}\" is not an item id, an item's name or in the legend", word);
+    if (!id) Fail("\"{}\" is not an item id, an item's name or in the legend", word);
     return *id;
 }
 
@@ -44,7 +44,7 @@ public:
     void ReadLine(const std::string& line) {
         Words words = SplitWords(WithoutComment(line));
         if (words.empty()) return;
-        if (grid_ && (line[0] == ' ' || line[0] == '\t')) return ReadGridRow(words);
+        if (grid_ && (line[0] == ' ' || line[0] == '\t')) return ReadGridRow(*grid_, words);
         EndGrid();
         const std::string command = words.front();
         words.erase(words.begin());
@@ -132,14 +132,14 @@ private:
         Require(known, "there is no booster \"{}\" to lock", word);
     }
 
-    void ReadGridRow(const Words& words) {
-        if (grid_ == DraftLayer::Main && gridRow_ == 0) board_.width = static_cast<int>(words.size());
+    void ReadGridRow(DraftLayer grid, const Words& words) {
+        if (grid == DraftLayer::Main && gridRow_ == 0) board_.width = static_cast<int>(words.size());
         Require(std::ssize(words) == board_.width, "the row has {} cells, the board {}", words.size(), board_.width);
         for (int x = 0; x < board_.width; ++x) {
             const DraftCell cell{gridRow_, x};
             if (words[x] == "#") continue;
-            if (grid_ == DraftLayer::Main) board_.cells.insert(cell);
-            if (words[x] != "." && words[x] != "+") board_.items[*grid_][OnBoard(cell)] = ItemOf(legend_, words[x]);
+            if (grid == DraftLayer::Main) board_.cells.insert(cell);
+            if (words[x] != "." && words[x] != "+") board_.items[grid][OnBoard(cell)] = ItemOf(legend_, words[x]);
         }
         ++gridRow_;
     }

@@ -52,7 +52,8 @@ Mouth MouthAt(const std::string& syllable, float progress) {
     for (char letter : syllable) total += weightOf(letter);
     float place = total * progress / SpokenShare;
     for (char letter : syllable) {
-        if ((place -= weightOf(letter)) >= 0) continue;
+        place -= weightOf(letter);
+        if (place >= 0) continue;
         for (const auto& [letters, mouth] : Mouths) {
             if (letters.find(letter) != std::string_view::npos) return mouth;
         }

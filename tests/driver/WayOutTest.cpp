@@ -1,0 +1,52 @@
+// After random input, taps on close, back and next controls alone lead back home: no screen is without a way out.
+// scripts/monkey runs the long form of these under the sanitizers.
+#include "tests/support/GameTest.h"
+
+namespace Tolva {
+namespace {
+
+// A tip comes and goes by itself.
+constexpr std::string_view Home = "ActivityMnager GameManager PlayZone GameMainUI MainTitleUI FlyTipsWindow";
+constexpr std::string_view StartRoad = "UserLogin NewChangerNameWindow StartMovie SystemHelpPart MatchManager";
+
+struct Monkeying {
+    const char* name;
+    uint64_t seed;
+    const char* start;  // Where the random input begins.
+    bool onTheRoad;     // A fresh profile may still be on the start-up road when the input ends.
+};
+
+class WayOutTest : public GameTest, public testing::WithParamInterface<Monkeying> {};
+
+TEST_P(WayOutTest, RandomInputLeavesAWayHome) {
+    options.seed = GetParam().seed;
+    Do(GetParam().start);
+    Do("monkey 200");
+    const Json out =
+        Do(fmt::format("way-out {}{}{}", Home, GetParam().onTheRoad ? " " : "", GetParam().onTheRoad ? StartRoad : ""));
+    EXPECT_LT(out["taps"].AsInt(), 40);
+    EXPECT_EQ(Do("stats")["faults"].AsInt(), 0);
+}
+
+// Seed 6 leaves a board open, whose way out is its menu's leave button and the box that asks.
+INSTANTIATE_TEST_SUITE_P(Profiles, WayOutTest,
+                         testing::Values(Monkeying{"FromABoardByItsMenu", 6, "home 8", false},
+                                         Monkeying{"FromTheHomeScreen", 9, "home 30", false},
+                                         Monkeying{"FromAFreshStart", 2, "wait 3", true}),
+                         [](const testing::TestParamInfo<Monkeying>& info) { return info.param.name; });
+
+TEST(WayOutCommandTest, FailsNamingWhatStaysOpen) {
+    DriverOptions options;
+    options.offline = true;
+    Driver driver(options);
+    driver.Run("wait 3");
+    try {
+        driver.Run("way-out GameMainUI");
+        ADD_FAILURE() << "the title is no home screen";
+    } catch (const Fault& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("UserLogin"));
+    }
+}
+
+}  // namespace
+}  // namespace Tolva
