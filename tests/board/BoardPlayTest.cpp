@@ -1,4 +1,6 @@
 // Swaps, matches, boosters from shapes, gravity and refill, played through real input on small boards.
+#include <string_view>
+
 #include "board/ItemIds.h"
 #include "board/goals/MoveBudget.h"
 #include "board/model/BoardStage.h"
@@ -12,8 +14,8 @@ namespace {
 
 class BoardPlayTest : public BoardFixture {};
 
-TEST_F(BoardPlayTest, ASwapThatMatchesNothingSlidesBackAtNoCost) {
-    Open(R"(
+// A board with no line and no refill: a swap of its top-left corner matches nothing.
+constexpr std::string_view NoLineBoard = R"(
 moves 10
 goals red:9
 colours y g
@@ -24,7 +26,10 @@ board
   g b y r y
   b y r g g
   y g b g y
-)");
+)";
+
+TEST_F(BoardPlayTest, ASwapThatMatchesNothingSlidesBackAtNoCost) {
+    Open(NoLineBoard);
     const auto before = Main();
     Do("swap 0 0 1 0");
     EXPECT_EQ(Main(), before);
@@ -35,18 +40,7 @@ board
 // A blast that reaches a piece while it slides back from a swap that matched nothing clears it all the same: the
 // slide's end must not take over the piece, which would then stand on its cell for good and the level never end.
 TEST_F(BoardPlayTest, APieceBlastedOnItsWayBackFromAFailedSwapIsCleared) {
-    Open(R"(
-moves 10
-goals red:9
-colours y g
-fill none
-spawners none
-board
-  r g b y b
-  g b y r y
-  b y r g g
-  y g b g y
-)");
+    Open(NoLineBoard);
     const int partner = Main()[0][1];
     bool blasted = false;
     Game().onFrame = [&] {
