@@ -73,7 +73,7 @@ TEST_F(ImageWidgetTest, FlippingMirrorsTheImage) {
         const Ref<Node> node = Make(fmt::format(R"(<Sprite sprite="CommonAtlas/arrow" size="200,200" {}/>)", flip));
         frame_.reset();
         std::pair<int, int> lit{0, 0};
-        for (float y = -60; y <= 60; y += 10) {
+        for (float y = -60; y <= 60; y += 5) {
             lit.first += IsLit({-36, y});
             lit.second += IsLit({36, y});
         }

@@ -188,6 +188,47 @@ TEST_F(RendererTest, PagesFromAFileLetGoOfTheirPackedPixelsOnceUploaded) {
     EXPECT_TRUE(kept.HoldsPacked());
 }
 
+TEST_F(RendererTest, PagesFromFilesFollowTheScreensDetail) {
+    // Premultiplied pixels are averaged two by two, the odd column and row with themselves.
+    Bitmap pixels({3, 2});
+    pixels.At(0, 0) = 0xff0000ff;
+    pixels.At(1, 0) = 0xff00ff00;
+    pixels.At(0, 1) = 0x00000000;
+    pixels.At(1, 1) = 0x80800000;
+    pixels.At(2, 0) = 0xff102030;
+    pixels.At(2, 1) = 0xff102032;
+    const Bitmap half = pixels.Halved();
+    ASSERT_EQ(half.size, Vec2i(2, 1));
+    EXPECT_EQ(half.At(0, 0), 0xa0204040u);
+    EXPECT_EQ(half.At(1, 0), 0xff102031u);
+
+    for (const auto [height, halvings] :
+         {std::pair{1920, 0}, {1919, 0}, {961, 0}, {960, 1}, {959, 1}, {481, 1}, {480, 2}, {200, 2}, {2400, 0}}) {
+        Screen::SetWindowSize({height * 9 / 16, height});
+        EXPECT_EQ(TexturePage::DetailHalvings(), halvings) << height;
+    }
+
+    // A page uploaded for a small screen is read again when the screen grows, and drawn at full detail.
+    const std::filesystem::path file = folder_.Path() / "Dots.atlas";
+    const ArtFile art{.entries = {{.name = "dot", .pixels = {2, 2}, .size = {2, 2}}},
+                      .pages = {{.size = {4, 4}, .packed = Bitmap({4, 4}).Pack()}}};
+    Files::Write(file, art.Serialise());
+    GlContext::Ensure();
+    int rereads = 0;
+    TexturePage page({4, 4}, "", "Dots page 0", [&] {
+        ++rereads;
+        return ArtFile::ReadPage(file, 0);
+    });
+    Screen::SetWindowSize({540, 960});
+    page.Bind();
+    page.Bind();
+    EXPECT_EQ(page.GetSize(), Vec2i(4, 4)) << "the page's size is its pixels', whatever is uploaded";
+    Screen::SetWindowSize({1080, 1920});
+    page.Bind();
+    EXPECT_EQ(rereads, 2);
+    Screen::SetWindowSize({540, 960});
+}
+
 TEST_F(RendererTest, DamagedArtIsAnErrorThatNamesItNeverACrash) {
     EXPECT_THAT([] { Atlas::Parse("TolvaArt1\x05", "BrokenAtlas"); },
                 testing::ThrowsMessage<Fault>(HasSubstr("BrokenAtlas")));

@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -55,6 +56,28 @@ Bitmap Bitmap::Unpack(std::string_view packed) {
     Require(ZSTD_decompress(bitmap.pixels.data(), expected, packed.data(), packed.size()) == expected,
             "The picture's pixels are damaged");
     return bitmap;
+}
+
+Bitmap Bitmap::Halved() const {
+    // Four bytes at a time: the even and the odd channels are summed in sixteen-bit lanes.
+    constexpr uint32_t Lanes = 0x00ff00ff;
+    const auto mean = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        const uint32_t even = ((a & Lanes) + (b & Lanes) + (c & Lanes) + (d & Lanes) + 0x00020002) >> 2 & Lanes;
+        const uint32_t odd =
+            ((a >> 8 & Lanes) + (b >> 8 & Lanes) + (c >> 8 & Lanes) + (d >> 8 & Lanes) + 0x00020002) >> 2 & Lanes;
+        return even | odd << 8;
+    };
+    Bitmap half({(size.x + 1) / 2, (size.y + 1) / 2});
+    for (int y = 0; y < half.size.y; ++y) {
+        const int top = 2 * y;
+        const int bottom = std::min(top + 1, size.y - 1);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, size.x - 1);
+            half.At(x, y) = mean(At(left, top), At(right, top), At(left, bottom), At(right, bottom));
+        }
+    }
+    return half;
 }
 
 Bitmap Bitmap::FromImageFile(std::string_view bytes) {

@@ -29,6 +29,9 @@ struct Bitmap {
     std::string Pack() const;
     static Bitmap Unpack(std::string_view packed);
 
+    // Half as wide and high (rounded up), each pixel the mean of the two by two it stands for.
+    Bitmap Halved() const;
+
     // Reads a PNG or JPEG file's bytes; throws on anything else.
     static Bitmap FromImageFile(std::string_view bytes);
     // For opaque pictures, such as screenshots.

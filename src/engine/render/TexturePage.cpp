@@ -4,8 +4,16 @@
 
 #include "engine/base/Faults.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Screen.h"
 
 namespace Tolva {
+
+int TexturePage::DetailHalvings() {
+    constexpr int MostHalvings = 2;
+    int halvings = 0;
+    while (halvings < MostHalvings && Screen::Height() << (halvings + 1) <= ArtScreenHeight) ++halvings;
+    return halvings;
+}
 
 TexturePage::TexturePage(Vec2i size, std::string packed, std::string name, Reread reread)
     : size_(size), packed_(std::move(packed)), name_(std::move(name)), reread_(std::move(reread)) {}
@@ -40,8 +48,12 @@ unsigned TexturePage::Bind() {
     } else {
         glBindTexture(GL_TEXTURE_2D, texture_);
     }
+    // Pages from files follow the screen's detail; pixels made in the game are drawn at the screen's own size.
+    const int halvings = pixels_ ? 0 : DetailHalvings();
+    if (halvings != halvings_) stale_ = true;
     if (stale_) {
         stale_ = false;
+        halvings_ = halvings;
         // A page is decoded for its upload only. The packed form stays for a later context, unless it can be
         // read again from its file.
         std::optional<Bitmap> unpacked;
@@ -52,11 +64,15 @@ unsigned TexturePage::Bind() {
             } catch (const Fault& fault) {
                 Fail("{}: {}", name_, fault.what());
             }
+            size_ = unpacked->size;
+            for (int i = 0; i < halvings; ++i) unpacked = unpacked->Halved();
+        } else {
+            size_ = pixels_->size;
         }
         const Bitmap& bitmap = pixels_ ? *pixels_ : *unpacked;
-        size_ = bitmap.size;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
         if (reread_) std::string().swap(packed_);
         // The decoded pixels were a big block in the heap's middle, which the allocator would keep otherwise.
         malloc_trim(0);

@@ -30,6 +30,12 @@ public:
 
     // For the renderer: the GL texture in the current context, uploaded on first use. Throws on damaged pixels.
     unsigned Bind();
+    // The art is drawn for a screen this many pixels high.
+    static constexpr int ArtScreenHeight = 1920;
+    // How often pages from files are halved on their upload, for the screen's size: a screen half as high as the
+    // art's or less would skip texels of the full pages, and hold them all the same.
+    static int DetailHalvings();
+
     // Whether the packed form is in memory.
     bool HoldsPacked() const { return !packed_.empty(); }
 
@@ -41,6 +47,7 @@ private:
     Reread reread_;
     unsigned texture_ = 0;
     int generation_ = -1;
+    int halvings_ = 0;
     bool stale_ = true;
 };
 
