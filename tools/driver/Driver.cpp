@@ -97,6 +97,9 @@ void Driver::RunFrame() {
     WaitForNetwork();
     const auto start = std::chrono::steady_clock::now();
     engine_->RunFrame();
+    if (frameTimes_.size() == KeptFrameTimes) {
+        frameTimes_.erase(frameTimes_.begin(), frameTimes_.begin() + KeptFrameTimes / 2);
+    }
     frameTimes_.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (onFrame) onFrame();
 }

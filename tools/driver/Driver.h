@@ -62,7 +62,9 @@ public:
     void StartServer();
 
     const DriverOptions& Options() const { return options_; }
-    // The time that the game's logic took in each frame so far, in milliseconds.
+    // The time that the game's logic took in each frame so far, in milliseconds: the latest frames, of a long run,
+    // so that the driver's own record does not grow with it.
+    static constexpr size_t KeptFrameTimes = size_t{1} << 16;
     const std::vector<float>& FrameTimes() const { return frameTimes_; }
     void ClearFrameTimes() { frameTimes_.clear(); }
     Engine& GetEngine() { return *engine_; }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <numeric>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/Widgets.h"
@@ -71,6 +72,11 @@ double ResidentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+// What the allocator has handed out and not had back, apart from what it keeps for later.
+double HeapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
+}
+
 Json Stats(Driver& driver, const Arguments&) {
     std::vector<float> times = driver.FrameTimes();
     if (times.empty()) times.push_back(0);
@@ -80,6 +86,7 @@ Json Stats(Driver& driver, const Arguments&) {
                          {"logic_ms_p99", times[times.size() * 99 / 100]},
                          {"draw_calls", Renderer::DrawCalls()},
                          {"rss_mb", ResidentMegabytes()},
+                         {"heap_mb", HeapMegabytes()},
                          {"objects", Object::LiveCount()},
                          {"clips", AudioClip::LiveCount()},
                          {"faults", Faults::Count()},

@@ -61,6 +61,7 @@ Soak::Sample Soak::Now() {
     return {.levels = levels_,
             .logOuts = logOuts_,
             .residentMb = stats["rss_mb"].AsDouble(),
+            .heapMb = stats["heap_mb"].AsDouble(),
             .objects = static_cast<size_t>(stats["objects"].AsInt()),
             .clips = static_cast<int>(stats["clips"].AsInt())};
 }

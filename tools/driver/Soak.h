@@ -14,6 +14,7 @@ public:
         int levels = 0;
         int logOuts = 0;
         double residentMb = 0;
+        double heapMb = 0;
         size_t objects = 0;  // Live scene objects.
         int clips = 0;       // Sounds held in memory.
     };
