@@ -13,10 +13,11 @@ namespace Tolva {
 
 class SpawningObstacle : public MatchItem {
 public:
+    // Either kind of hit lands once on the head; the kinds that take a match otherwise override NorClear.
+    void NorClear(int /*ClearColor*/) override { SharedHit(true); }
+    void BombClear(int /*id*/) override { SharedHit(true); }
     void NorClear(int ClearColor, int /*x*/, int /*y*/) override { NorClear(ClearColor); }
     void BombClear(int /*x*/, int /*y*/, int id) override { BombClear(id); }
-    using MatchItem::BombClear;
-    using MatchItem::NorClear;
     void DestoryItem() override;
 
 protected:
@@ -39,11 +40,9 @@ struct RabbitLook {
 
 class GrassRabbitMatchltem final : public SpawningObstacle {
 public:
-    using SpawningObstacle::BombClear;
     using SpawningObstacle::NorClear;
     void InitMatchItemHandler() override;
     void NorClear(int /*ClearColor*/) override { SharedHit(false); }
-    void BombClear(int /*id*/) override { SharedHit(true); }
     void SetClearState() override;
     // Lays grass over the 4 x 4 cells around it.
     void CreateChildMatchItem();
@@ -55,13 +54,10 @@ protected:
 
 class KuiJaDogBig final : public SpawningObstacle {
 public:
-    using SpawningObstacle::BombClear;
-    using SpawningObstacle::NorClear;
     void InitMatchItemHandler() override;
     // Only on its head's cell; the goal is counted once, when "Clear" ends.
     void NorClear(int ClearColor) override;
     void NorClear(int /*ClearColor*/, int /*x*/, int /*y*/) override {}
-    void BombClear(int /*id*/) override { SharedHit(true); }
     void SetClearState() override;
     void CreateChildMatchItem();
 
@@ -73,11 +69,7 @@ protected:
 // Hedges of the rabbit's looks that do not reel from their hits.
 class Test21 final : public SpawningObstacle {
 public:
-    using SpawningObstacle::BombClear;
-    using SpawningObstacle::NorClear;
     void InitMatchItemHandler() override;
-    void NorClear(int /*ClearColor*/) override { SharedHit(true); }
-    void BombClear(int /*id*/) override { SharedHit(true); }
     void SetClearState() override;
     void CreateChildMatchItem();
 
@@ -88,11 +80,7 @@ protected:
 
 class Test22 final : public SpawningObstacle {
 public:
-    using SpawningObstacle::BombClear;
-    using SpawningObstacle::NorClear;
     void InitMatchItemHandler() override;
-    void NorClear(int /*ClearColor*/) override { SharedHit(true); }
-    void BombClear(int /*id*/) override { SharedHit(true); }
     void SetClearState() override;
 
 protected:
@@ -110,13 +98,11 @@ public:
 
 class LaohujiMatchItem final : public SpawningObstacle {
 public:
-    using SpawningObstacle::BombClear;
     using SpawningObstacle::NorClear;
     void InitMatchItemHandler() override;
     void InitSpecialItem(MatchItem& item) override { item.SetIsBoxActive(false); }
     // Refused while its shutter is down.
     void NorClear(int /*ClearColor*/) override;
-    void BombClear(int /*id*/) override { SharedHit(true); }
     void SetClearState() override;
 
 protected:
@@ -147,12 +133,10 @@ public:
 
 class YaZiMatchItem final : public SpawningObstacle {
 public:
-    using SpawningObstacle::BombClear;
     using SpawningObstacle::NorClear;
     void InitMatchItemHandler() override;
     // Counts only in the chess stage.
     void NorClear(int /*ClearColor*/) override;
-    void BombClear(int /*id*/) override { SharedHit(true); }
     void SetClearState() override;
 
 protected:
