@@ -12,7 +12,6 @@
 #include "data/tables/SystemParams.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Time.h"
 #include "game/home/GameMainUI.h"
 #include "net/records/Requests.h"
 #include "windows/guild/GuildGetTiLiItem.h"
@@ -30,7 +29,6 @@ constexpr int InvalidNameText = 2000, ForbiddenNameText = 6187, NoGoldText = 618
 constexpr std::string_view NoResultSprite = "GuildUIAtlas/check(2)", SearchSprite = "GuildUIAtlas/fdj";
 constexpr std::string_view HelpKey = "GetGuild";  // Set once the guild's help pages have been seen.
 constexpr int GuildHelpPages = 2;
-constexpr float HoldRepeat = 0.2f;  // Seconds between the steps of a held arrow.
 constexpr int SlideFrom = 1000;
 constexpr size_t ScrollFrom = 5;  // Search results beyond which the list scrolls.
 constexpr std::string_view CreateCostParam = "GuildCreateCost";
@@ -48,17 +46,13 @@ void GuildTab::Awake() {
         if (CheckSearchName()) Raise(HomeEvent::SearchGuilds, {.Text = SearchInput->GetValue()});
     }));
     C_InputGuildName->SetOnChange(WhileAlive([this] { CheckCeateInputText(); }));
-    C_GuildNeedLevelLabel->SetOnSubmit(WhileAlive([this] { CheckInputText(); }));
     for (const Ref<Button> arrow : {Ref<Button>(C_LeftGuildTypeBtn), Ref<Button>(C_RightGuildTypeBtn)}) {
         arrow->SetOnClick(WhileAlive([this] {
             C_GuildType = !C_GuildType;
             Global::GetLanguagesStr(C_GuildTypeLabel, C_GuildType ? RelaxedText : KeenText);
         }));
     }
-    C_LeftGuildNeedLevelBtn->SetOnClick(WhileAlive([this] { StepNeedLevel(-GuildNeedLevel::Step); }));
-    C_RightGuildNeedLevelBtn->SetOnClick(WhileAlive([this] { StepNeedLevel(GuildNeedLevel::Step); }));
-    C_LeftGuildNeedLevelBtn->SetOnPress(WhileAlive([this](bool down) { HoldArrow(down, -GuildNeedLevel::Step); }));
-    C_RightGuildNeedLevelBtn->SetOnPress(WhileAlive([this](bool down) { HoldArrow(down, GuildNeedLevel::Step); }));
+    needLevel_.Connect(*this, C_LeftGuildNeedLevelBtn, C_RightGuildNeedLevelBtn);
     RaiseOnClick(C_ChangeTeamBtn, HomeEvent::ChooseGuildIcon);
     C_GuildCreateBtn->SetOnClick(WhileAlive([this] { Create(); }));
     C_GuildCreateBtnTxt->SetText(Global::GetGuildSystemParamsData(CreateCostParam));
@@ -71,32 +65,7 @@ void GuildTab::Awake() {
 }
 
 void GuildTab::Update() {
-    // The field checks what was typed when it loses the keyboard.
-    const bool focused = C_GuildNeedLevelLabel->IsFocused();
-    if (needLevelFocused_ && !focused) CheckInputText();
-    needLevelFocused_ = focused;
-    if (!onGuildNeedLeve) return;
-    timerGuildNeedLeve += Time::Delta();
-    if (timerGuildNeedLeve < HoldRepeat) return;
-    timerGuildNeedLeve = 0;
-    C_GuildNeedLevel = GuildNeedLevel::Hold(C_GuildNeedLevel, onAddGuildNeedLeve, Player().CurNumber);
-    ShowNeedLevel();
-}
-
-void GuildTab::HoldArrow(bool down, int step) {
-    onAddGuildNeedLeve = down ? step : 0;
-    timerGuildNeedLeve = 0;
-    // Letting go ends the repeat, so that a level typed afterwards stays as typed.
-    onGuildNeedLeve = down;
-}
-
-void GuildTab::StepNeedLevel(int step) {
-    C_GuildNeedLevel = GuildNeedLevel::Tap(C_GuildNeedLevel, step, Player().CurNumber);
-    ShowNeedLevel();
-}
-
-void GuildTab::ShowNeedLevel() {
-    C_GuildNeedLevelLabel->SetValue(std::to_string(C_GuildNeedLevel));
+    needLevel_.Update();
 }
 
 void GuildTab::ShowFrame(bool list, bool search, bool create) {
@@ -181,7 +150,7 @@ void GuildTab::SelectCreateGuildSearchWindow() {
     ShowFrame(false, false, true);
     C_GuildType = true;
     C_GuildNeedLevel = GuildNeedLevel::Lowest;
-    ShowNeedLevel();
+    needLevel_.Show();
     Global::GetLanguagesStr(C_GuildTypeLabel, RelaxedText);
     GuildCreateRefreshPanel->SetRongJie();
     Raise(HomeEvent::GuildShown);
@@ -192,8 +161,7 @@ void GuildTab::CheckCeateInputText() {
 }
 
 void GuildTab::CheckInputText() {
-    C_GuildNeedLevel = GuildNeedLevel::FromText(C_GuildNeedLevelLabel->GetValue(), Player().CurNumber);
-    ShowNeedLevel();
+    needLevel_.Check();
 }
 
 bool GuildTab::CheckStringForUnits(std::string_view text) {

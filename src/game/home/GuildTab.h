@@ -7,6 +7,7 @@
 
 #include "game/home/HomePage.h"
 #include "net/records/GuildRecords.h"
+#include "windows/guild/GuildNeedLevelStepper.h"
 
 namespace Tolva {
 
@@ -53,7 +54,6 @@ public:
     void CheckInputText();
 
     std::vector<GuildStaminaMsgData> StaminaList;
-    bool needLevelFocused_ = false;
     bool C_GuildType = true;
     int C_GuildNeedLevel = 21;
     bool onGuildNeedLeve = false;
@@ -76,9 +76,6 @@ private:
     void FillList(Controls<TeamMiniPrefab>& rows, const Ref<Grid>& grid, const std::vector<GuildMiniData>& list,
                   bool search);
     void ShowNoResult(std::string_view sprite, int text);
-    void StepNeedLevel(int step);
-    void ShowNeedLevel();
-    void HoldArrow(bool down, int step);
     void Create();
 
     Control<Node> GuildAllObj{this, "GuildAllObj"};
@@ -122,6 +119,9 @@ private:
     Control<Button> ToSendBtn{this, "ToSendBtn"};
     Control<Grid> getTiLiGrid{this, "getTiLiGrid"};
     Controls<GuildGetTiLiItem> GuildGetTiLiItemLists{this, "GuildGetTiLiItemLists"};
+
+    GuildNeedLevelStepper needLevel_{{C_GuildNeedLevel, onGuildNeedLeve, onAddGuildNeedLeve, timerGuildNeedLeve},
+                                     C_GuildNeedLevelLabel};
 };
 
 }  // namespace Tolva

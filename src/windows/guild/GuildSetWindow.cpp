@@ -1,18 +1,11 @@
 #include "windows/guild/GuildSetWindow.h"
 
 #include "core/text/Languages.h"
-#include "data/player/RoleData.h"
-#include "engine/scene/Time.h"
 #include "windows/guild/GuildInputFilter.h"
 #include "windows/guild/GuildPage.h"
 #include "windows/guild/GuildState.h"
 
 namespace Tolva {
-namespace {
-
-constexpr float HoldRepeat = 0.2f;  // Seconds between the steps of a held arrow.
-
-}  // namespace
 
 TOLVA_COMPONENT(GuildSetWindow);
 
@@ -29,17 +22,7 @@ void GuildSetWindow::InitializeComponent() {
             ShowType();
         }));
     }
-    LeftGuildNeedLevelBtn->SetOnClick(WhileAlive([this] {
-        C_GuildNeedLevel = GuildNeedLevel::Tap(C_GuildNeedLevel, -GuildNeedLevel::Step, Player().CurNumber);
-        ShowNeedLevel();
-    }));
-    RightGuildNeedLevelBtn->SetOnClick(WhileAlive([this] {
-        C_GuildNeedLevel = GuildNeedLevel::Tap(C_GuildNeedLevel, GuildNeedLevel::Step, Player().CurNumber);
-        ShowNeedLevel();
-    }));
-    LeftGuildNeedLevelBtn->SetOnPress(WhileAlive([this](bool down) { HoldArrow(down, -GuildNeedLevel::Step); }));
-    RightGuildNeedLevelBtn->SetOnPress(WhileAlive([this](bool down) { HoldArrow(down, GuildNeedLevel::Step); }));
-    GuildNeedLevelInput->SetOnSubmit(WhileAlive([this] { CheckInputText(); }));
+    needLevel_.Connect(*this, LeftGuildNeedLevelBtn, RightGuildNeedLevelBtn);
     GuildNameInput->SetOnChange(
         WhileAlive([this] { GuildNameInput->SetValue(FilterGuildText(GuildNameInput->GetValue(), false)); }));
 }
@@ -56,40 +39,16 @@ void GuildSetWindow::InitGuildData(const GuildData& data) {
     C_GuildType = data.guildType != 0;
     C_GuildNeedLevel = data.guildAddLevel;
     GuildNameInput->SetValue(data.guildName);
-    ShowNeedLevel();
+    needLevel_.Show();
     ShowType();
 }
 
 void GuildSetWindow::Update() {
-    const bool focused = GuildNeedLevelInput->IsFocused();
-    if (levelFocused_ && !focused) CheckInputText();
-    levelFocused_ = focused;
-    if (!onGuildNeedLeve) return;
-    timerGuildNeedLeve += Time::Delta();
-    if (timerGuildNeedLeve < HoldRepeat) return;
-    timerGuildNeedLeve = 0;
-    C_GuildNeedLevel = GuildNeedLevel::Hold(C_GuildNeedLevel, onAddGuildNeedLeve, Player().CurNumber);
-    ShowNeedLevel();
-}
-
-void GuildSetWindow::HoldArrow(bool down, int step) {
-    onAddGuildNeedLeve = down ? step : 0;
-    timerGuildNeedLeve = 0;
-    // Letting go ends the repeat, so that a level typed afterwards stays as typed.
-    onGuildNeedLeve = down;
+    needLevel_.Update();
 }
 
 void GuildSetWindow::ShowType() {
     Global::GetLanguagesStr(GuildTypeLabel, GuildTypeText(C_GuildType ? 1 : 0));
-}
-
-void GuildSetWindow::ShowNeedLevel() {
-    GuildNeedLevelInput->SetValue(std::to_string(C_GuildNeedLevel));
-}
-
-void GuildSetWindow::CheckInputText() {
-    C_GuildNeedLevel = GuildNeedLevel::FromText(GuildNeedLevelInput->GetValue(), Player().CurNumber);
-    ShowNeedLevel();
 }
 
 }  // namespace Tolva

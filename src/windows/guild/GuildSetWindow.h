@@ -4,6 +4,7 @@
 
 #include "core/ui/UserControl.h"
 #include "net/records/GuildRecords.h"
+#include "windows/guild/GuildNeedLevelStepper.h"
 
 namespace Tolva {
 
@@ -30,9 +31,6 @@ private:
     void InitializeComponent() override;
     void Update() override;
     void ShowType();
-    void ShowNeedLevel();
-    void HoldArrow(bool down, int step);
-    void CheckInputText();
 
     Control<Button> CloseBtn{this, "CloseBtn"};
     Control<Button> EnterBtn{this, "EnterBtn"};
@@ -45,7 +43,8 @@ private:
     Control<Label> GuildTypeLabel{this, "GuildTypeLabel"};
     Control<TextInput> GuildNeedLevelInput{this, "GuildNeedLevelInput"};
     Control<TextInput> GuildNameInput{this, "GuildNameInput"};
-    bool levelFocused_ = false;
+    GuildNeedLevelStepper needLevel_{{C_GuildNeedLevel, onGuildNeedLeve, onAddGuildNeedLeve, timerGuildNeedLeve},
+                                     GuildNeedLevelInput};
 };
 
 }  // namespace Tolva
