@@ -5,7 +5,6 @@
 #include "board/MatchManager.h"
 #include "board/piece/MatchItem.h"
 #include "board/play/TargetFinder.h"
-#include "engine/base/Faults.h"
 #include "engine/render/Atlas.h"
 #include "pieces/effects/RocketFly.h"
 #include "pieces/effects/TNTBomb.h"
@@ -20,18 +19,14 @@ constexpr float ArcHeight = 40;
 
 }  // namespace
 
+BombPlaneFly::BombPlaneFly() : SeekingPlane("ClearGroup", ArcHeight) {}
+
 void BoardEffects::LaunchCarrier(MatchManager& board, Vec2 position, int load, MatchItem& sweet1, MatchItem& sweet2) {
     MatchTools::GetEffect<BombPlaneFly>(BombPlaneFly::PoolOf(load), position)->InitFly(board, load, sweet1, sweet2);
 }
 
 std::string_view BombPlaneFly::PoolOf(int load) {
     return load == CarrierLoad::Tnt ? "BombTNTFly" : "BombPlaneFly";
-}
-
-void BombPlaneFly::Configure(const Attributes& attributes) {
-    std::string name;
-    attributes.Read("ease", name);
-    if (const auto named = EaseFromName(name)) ease = *named;
 }
 
 void BombPlaneFly::InitFly(MatchManager& board, int type, MatchItem& sweet1, MatchItem& sweet2) {
@@ -78,36 +73,17 @@ void BombPlaneFly::SetTargetMatchItem(MatchItem* item) {
     FlyTarger = false;
 }
 
-void BombPlaneFly::Update() {
-    if (!_matchManager || FlyState != 1) return;
-    try {
-        if (!targetMatchItem) {
-            seeking_ += Time::Delta();
-            if (seeking_ >= GiveUpAfter) {
-                End();
-                return;
-            }
-            ToFindPlaneFly();
+void BombPlaneFly::Seek() {
+    if (FlyState != 1) return;
+    if (!targetMatchItem) {
+        seeking_ += Time::Delta();
+        if (seeking_ >= GiveUpAfter) {
+            End();
+            return;
         }
-        if (!FlyTarger) FlyToTarget();
-    } catch (const std::exception& failure) {
-        // A bad step leaves the plane as it was, and the next frame tries again; the fault is still counted.
-        Faults::Report(failure.what());
+        ToFindPlaneFly();
     }
-}
-
-void BombPlaneFly::FlyToTarget() {
-    KillTweens(GetNode());
-    t.Kill();
-    FlyTarger = true;
-    const float duration = MatchTools::CalValDuration(targetPosition, GetLocalPosition());
-    t = Tweens()
-            .Value(0, duration, duration,
-                   [this](float v) {
-                       SetLocalPosition(MatchTools::Parabola(GetLocalPosition(), targetPosition, ArcHeight, v));
-                   })
-            .SetEase(ease)
-            .OnComplete([this] { SetAni("HorPlaneFlyDown"); });
+    if (!FlyTarger) FlyToTarget();
 }
 
 void BombPlaneFly::ClearTargetItem() {
@@ -130,17 +106,6 @@ void BombPlaneFly::End() {
     FlyState = 0;
     RemoveWaitingList();
     ReturnToPool();
-}
-
-bool BombPlaneFly::OnEffectEvent(const AnimationEvent& event) {
-    if (event.name == "SetFlyUpState") {
-        ToFindPlaneFly();
-    } else if (event.name == "ClearGroup") {
-        ClearTargetItem();
-    } else {
-        return false;
-    }
-    return true;
 }
 
 }  // namespace Tolva

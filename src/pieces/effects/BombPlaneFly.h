@@ -4,34 +4,29 @@
 #pragma once
 
 #include "board/model/Cell.h"
-#include "board/piece/PieceRef.h"
-#include "pieces/effects/BoardEffect.h"
+#include "pieces/effects/SeekingPlane.h"
 
 namespace Tolva {
 
-class BombPlaneFly final : public WaitingEffect {
+class BombPlaneFly final : public SeekingPlane {
 public:
     // Without a target for this long it lands where it is, without a hit, so that it never holds the board for good.
     static constexpr float GiveUpAfter = 3;
 
-    Ease ease = Ease::InExpo;
+    BombPlaneFly();
 
     static std::string_view PoolOf(int load);
 
     // `type` is a CarrierLoad. The pieces' ids are copied: they leave the board meanwhile.
     void InitFly(MatchManager& board, int type, MatchItem& sweet1, MatchItem& sweet2);
-    void ToFindPlaneFly();
-    void ClearTargetItem();
-
-    MatchItem* GetTargetMatchItem() const { return targetMatchItem.Get(); }
+    void ToFindPlaneFly() override;
+    void ClearTargetItem() override;
     void SetTargetMatchItem(MatchItem* item);
 
-    void Configure(const Attributes& attributes) override;
-    void Update() override;
-
 private:
-    bool OnEffectEvent(const AnimationEvent& event) override;
-    void FlyToTarget();
+    // Seeks only once it has taken off.
+    void Seek() override;
+    void Arrive() override { SetAni("HorPlaneFlyDown"); }
     // Back to the pool without dropping anything.
     void End();
     void ShowCarried(const Ref<Sprite>& sprite, const MatchItem& piece);
@@ -41,12 +36,7 @@ private:
     int sweet1Id = 0;
     int sweet2Id = 0;
     int FlyType = 0;
-    int FlyState = 0;  // 0 taking off, 1 seeking.
-    bool FlyTarger = false;
     Cell target_;
-    Vec2 targetPosition{0, 0};
-    PieceRef targetMatchItem;
-    Tween t;
     int count = 0;  // Searches made.
     float seeking_ = 0;
 };

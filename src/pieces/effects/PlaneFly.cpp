@@ -5,7 +5,6 @@
 #include "board/MatchManager.h"
 #include "board/piece/MatchItem.h"
 #include "board/play/TargetFinder.h"
-#include "engine/base/Faults.h"
 #include "pieces/Sounds.h"
 
 namespace Tolva {
@@ -22,14 +21,10 @@ constexpr float HitLife = 0.6f;
 
 }  // namespace
 
+PlaneFly::PlaneFly() : SeekingPlane("ClearTarget", ArcHeight) {}
+
 void PlaneFly::Launch(MatchManager& board, Vec2 position, int type) {
     Take<PlaneFly>("PlaneFly", position)->InitFly(board, type);
-}
-
-void PlaneFly::Configure(const Attributes& attributes) {
-    std::string name;
-    attributes.Read("ease", name);
-    if (const auto named = EaseFromName(name)) ease = *named;
 }
 
 void PlaneFly::InitFly(MatchManager& board, int type) {
@@ -70,51 +65,36 @@ bool PlaneFly::TargetIsLeaving() const {
            target.CheckState == MatchCheckState::NONE;
 }
 
-void PlaneFly::Update() {
-    if (!_matchManager) return;
-    try {
-        if (FlyState == 0) {
-            if (!FlyWait) return;
-            FlyWait = false;
-            Tweens().MoveLocal(GetNode(), targetPosition, PairGlide).SetEase(Ease::InSine);
+void PlaneFly::Seek() {
+    if (FlyState == 0) {
+        if (!FlyWait) return;
+        FlyWait = false;
+        Tweens().MoveLocal(GetNode(), targetPosition, PairGlide).SetEase(Ease::InSine);
+        return;
+    }
+    if (!targetMatchItem) {
+        SetTargetMatchItem(Board().Finder().GetFirstClearItem());
+        if (!targetMatchItem) {
+            ClearTargetItem();
             return;
         }
-        if (!targetMatchItem) {
-            SetTargetMatchItem(Board().Finder().GetFirstClearItem());
-            if (!targetMatchItem) {
-                ClearTargetItem();
-                return;
-            }
-        } else if (TargetIsLeaving()) {
-            t.Kill();
-            SetTargetMatchItem(Board().Finder().GetFirstClearItem());
-        }
-        if (!FlyTarger && targetMatchItem) FlyToTarget();
-    } catch (const std::exception& failure) {
-        // A bad step leaves the plane as it was, and the next frame tries again; the fault is still counted.
-        Faults::Report(failure.what());
+    } else if (TargetIsLeaving()) {
+        t.Kill();
+        SetTargetMatchItem(Board().Finder().GetFirstClearItem());
+    }
+    if (!FlyTarger && targetMatchItem) FlyToTarget();
+}
+
+void PlaneFly::Steer() {
+    if (const MatchItem* target = targetMatchItem.Get();
+        target && !target->IsIn(MatchState::ClearBombState, MatchState::CanClearState)) {
+        targetPosition = target->GetLocalPosition();
     }
 }
 
-void PlaneFly::FlyToTarget() {
-    KillTweens(GetNode());
-    t.Kill();
-    FlyTarger = true;
-    const float duration = MatchTools::CalValDuration(targetPosition, GetLocalPosition());
-    t = Tweens()
-            .Value(0, duration, duration,
-                   [this](float v) {
-                       if (const MatchItem* target = targetMatchItem.Get();
-                           target && !target->IsIn(MatchState::ClearBombState, MatchState::CanClearState)) {
-                           targetPosition = target->GetLocalPosition();
-                       }
-                       SetLocalPosition(MatchTools::Parabola(GetLocalPosition(), targetPosition, ArcHeight, v));
-                   })
-            .SetEase(ease)
-            .OnComplete([this] {
-                Sounds::PlayAlways("propeller_hit");
-                SetAni("FlyDown");
-            });
+void PlaneFly::Arrive() {
+    Sounds::PlayAlways("propeller_hit");
+    SetAni("FlyDown");
 }
 
 void PlaneFly::ClearTargetItem() {
@@ -129,17 +109,6 @@ void PlaneFly::ClearTargetItem() {
     targetMatchItem = {};
     FlyState = 0;
     ReturnToPool();
-}
-
-bool PlaneFly::OnEffectEvent(const AnimationEvent& event) {
-    if (event.name == "SetFlyUpState") {
-        ToFindPlaneFly();
-    } else if (event.name == "ClearTarget") {
-        ClearTargetItem();
-    } else {
-        return false;
-    }
-    return true;
 }
 
 }  // namespace Tolva
