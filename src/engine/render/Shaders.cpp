@@ -1,5 +1,6 @@
 #include "engine/render/Shaders.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -30,14 +31,18 @@ void main() {
 }
 )";
 
-// The texture is premultiplied, and so is the colour; an additive colour has no alpha and so only adds light.
-// Software GL pays for the effects on every pixel, so quads without them are drawn by a program without them.
-constexpr const char* WidgetFragment = R"(
+// The first part of every fragment shader: the best precision the driver offers.
+constexpr const char* FragmentPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
+)";
+
+// The texture is premultiplied, and so is the colour; an additive colour has no alpha and so only adds light.
+// Software GL pays for the effects on every pixel, so quads without them are drawn by a program without them.
+constexpr const char* WidgetFragment = R"(
 uniform sampler2D uImage;
 varying vec2 vUv;
 varying vec4 vColor;
@@ -82,29 +87,20 @@ void main() {
 }
 )";
 
-constexpr const char* CopyFragment = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
+// What every full-screen pass reads, before its own main.
+constexpr const char* ScreenFragmentHead = R"(
 uniform sampler2D uImage;
 uniform float uAmount;
 varying vec2 vUv;
+)";
+
+constexpr const char* CopyFragment = R"(
 void main() {
     gl_FragColor = texture2D(uImage, vUv);
 }
 )";
 
 constexpr const char* GreyFragment = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D uImage;
-uniform float uAmount;
-varying vec2 vUv;
 void main() {
     vec4 texel = texture2D(uImage, vUv);
     float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
@@ -114,10 +110,10 @@ void main() {
 
 const std::map<std::string_view, const char*> ScreenFragments{{"", CopyFragment}, {"Grey", GreyFragment}};
 
-unsigned Compile(unsigned kind, const char* source, const char* prefix = "") {
+// The parts are joined in order into one source.
+unsigned Compile(unsigned kind, std::initializer_list<const char*> parts) {
     const unsigned shader = glCreateShader(kind);
-    const char* parts[] = {prefix, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    glShaderSource(shader, static_cast<int>(parts.size()), parts.begin(), nullptr);
     glCompileShader(shader);
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -129,10 +125,10 @@ unsigned Compile(unsigned kind, const char* source, const char* prefix = "") {
     return shader;
 }
 
-unsigned Link(const char* vertex, const char* fragment, auto bindAttributes, const char* fragmentPrefix = "") {
+unsigned Link(const char* vertex, std::initializer_list<const char*> fragment, auto bindAttributes) {
     const unsigned program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, vertex));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, fragment, fragmentPrefix));
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, {vertex}));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, fragment));
     bindAttributes(program);
     glLinkProgram(program);
     int ok = 0;
@@ -162,16 +158,14 @@ const WidgetProgram& Widget(bool effects) {
     ForgetOlderContext();
     WidgetProgram& widget = widgets[effects];
     if (widget.program != 0) return widget;
-    widget.program = Link(
-        WidgetVertex, WidgetFragment,
-        [](unsigned program) {
-            glBindAttribLocation(program, PositionAttribute, "aPosition");
-            glBindAttribLocation(program, UvAttribute, "aUv");
-            glBindAttribLocation(program, ColorAttribute, "aColor");
-            glBindAttribLocation(program, ClipAttribute, "aClip");
-            glBindAttribLocation(program, EffectAttribute, "aEffect");
-        },
-        effects ? "#define EFFECTS 1\n" : "");
+    widget.program = Link(WidgetVertex, {effects ? "#define EFFECTS 1\n" : "", FragmentPrecision, WidgetFragment},
+                          [](unsigned program) {
+                              glBindAttribLocation(program, PositionAttribute, "aPosition");
+                              glBindAttribLocation(program, UvAttribute, "aUv");
+                              glBindAttribLocation(program, ColorAttribute, "aColor");
+                              glBindAttribLocation(program, ClipAttribute, "aClip");
+                              glBindAttribLocation(program, EffectAttribute, "aEffect");
+                          });
     widget.screen = glGetUniformLocation(widget.program, "uScreen");
     widget.image = glGetUniformLocation(widget.program, "uImage");
     return widget;
@@ -183,7 +177,7 @@ const ScreenProgram& Screen(std::string_view name) {
     const auto fragment = ScreenFragments.find(name);
     Require(fragment != ScreenFragments.end(), "There is no screen shader \"{}\"; use \"\" or \"Grey\"", name);
     ScreenProgram made;
-    made.program = Link(ScreenVertex, fragment->second,
+    made.program = Link(ScreenVertex, {FragmentPrecision, ScreenFragmentHead, fragment->second},
                         [](unsigned program) { glBindAttribLocation(program, PositionAttribute, "aPosition"); });
     made.image = glGetUniformLocation(made.program, "uImage");
     made.amount = glGetUniformLocation(made.program, "uAmount");
