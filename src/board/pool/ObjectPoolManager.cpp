@@ -25,18 +25,45 @@ Ref<Node> BaseObjectPool::Make() {
     return made;
 }
 
+Ref<Node> BaseObjectPool::MakeIdle() {
+    const Ref<Node> made = Make();
+    if (!made) return {};
+    made->SetLocalPosition(MatchItemPool::ParkedAt);
+    m_queue.push_back(made);
+    return made;
+}
+
+Ref<Node> BaseObjectPool::TakeIdle() {
+    Ref<Node> obj;
+    // An idle object destroyed by its board meanwhile has left an empty Ref.
+    while (!obj && !m_queue.empty()) {
+        obj = m_queue.front();
+        m_queue.pop_front();
+    }
+    return obj ? obj : Make();
+}
+
+bool BaseObjectPool::Requeue(Node& obj) {
+    if (IsQueued(obj)) return false;
+    KillTweens(obj);
+    // The bound counts idle objects before this one, so a pool may hold one more than its bound.
+    if (static_cast<int>(m_queue.size()) > m_maxCount) {
+        obj.Destroy();
+        return false;
+    }
+    if (m_trans && obj.GetParent() != m_trans) obj.SetParent(m_trans);
+    m_queue.push_back(&obj);
+    obj.SetActive(false);
+    return true;
+}
+
 bool BaseObjectPool::IsQueued(const Node& obj) const {
     return std::ranges::any_of(m_queue, [&](const Ref<Node>& idle) { return idle.Get() == &obj; });
 }
 
 Ref<Node> BaseObjectPool::Get(float lifetime) {
     if (lifetime < 0) return {};
-    Ref<Node> obj;
-    while (!obj && !m_queue.empty()) {
-        obj = m_queue.front();
-        m_queue.pop_front();
-    }
-    if (!obj) obj = Make();
+    const Ref<Node> obj = TakeIdle();
     if (!obj) return {};
     const Ref<ObjectPoolInfo> info = obj->GetOrAddComponent<ObjectPoolInfo>();
     info->poolName = m_poolName;
@@ -54,33 +81,19 @@ Ref<Node> BaseObjectPool::Get(Vec2 position, float lifetime) {
 
 void BaseObjectPool::ToLoad(int quantity) {
     for (int i = 0; i < quantity; ++i) {
-        const Ref<Node> made = Make();
+        const Ref<Node> made = MakeIdle();
         if (!made) return;
-        const Ref<ObjectPoolInfo> info = made->GetOrAddComponent<ObjectPoolInfo>();
-        info->poolName = m_poolName;
-        made->SetLocalPosition(MatchItemPool::ParkedAt);
-        m_queue.push_back(made);
+        made->GetOrAddComponent<ObjectPoolInfo>()->poolName = m_poolName;
     }
 }
 
 void BaseObjectPool::Remove(Node& obj) {
-    if (IsQueued(obj)) return;
-    KillTweens(obj);
-    // The bound counts idle objects before this one, so a pool may hold one more than its bound.
-    if (static_cast<int>(m_queue.size()) > m_maxCount) return obj.Destroy();
-    if (m_trans && obj.GetParent() != m_trans) obj.SetParent(m_trans);
-    m_queue.push_back(&obj);
-    obj.SetActive(false);
+    Requeue(obj);
 }
 
 Ref<Node> MatchItemPool::Get(Vec2 position, float) {
     if (!m_prefab) Log::Error("Null :" + m_poolName);
-    Ref<Node> obj;
-    while (!obj && !m_queue.empty()) {
-        obj = m_queue.front();
-        m_queue.pop_front();
-    }
-    if (!obj) obj = Make();
+    const Ref<Node> obj = TakeIdle();
     if (!obj) return {};
     obj->SetLocalPosition(position);
     obj->SetActive(true);
@@ -90,21 +103,12 @@ Ref<Node> MatchItemPool::Get(Vec2 position, float) {
 
 void MatchItemPool::ToLoad(int quantity) {
     for (int i = 0; i < quantity; ++i) {
-        const Ref<Node> made = Make();
-        if (!made) return;
-        made->SetLocalPosition(ParkedAt);
-        m_queue.push_back(made);
+        if (!MakeIdle()) return;
     }
 }
 
 void MatchItemPool::Remove(Node& obj) {
-    if (IsQueued(obj)) return;
-    KillTweens(obj);
-    if (static_cast<int>(m_queue.size()) > m_maxCount) return obj.Destroy();
-    if (m_trans && obj.GetParent() != m_trans) obj.SetParent(m_trans);
-    m_queue.push_back(&obj);
-    obj.SetActive(false);
-    obj.SetLocalPosition(ParkedAt);
+    if (Requeue(obj)) obj.SetLocalPosition(ParkedAt);
 }
 
 void ObjectPoolInfo::OnEnable() {

@@ -36,7 +36,15 @@ public:
     int maxCount() const { return m_maxCount; }
 
 protected:
+    // Inactive, under the holder; empty once the template or the holder is gone.
     Ref<Node> Make();
+    // A new object, parked and queued as idle.
+    Ref<Node> MakeIdle();
+    // The oldest idle object, or a new one.
+    Ref<Node> TakeIdle();
+    // Queues a returned object as idle, inactive under the holder. False when it was queued already, or destroyed
+    // for being beyond the bound.
+    bool Requeue(Node& obj);
     bool IsQueued(const Node& obj) const;
 
     std::deque<Ref<Node>> m_queue;
