@@ -9,17 +9,7 @@ namespace {
 class AddStepAniTest : public BoardFixture {};
 
 TEST_F(AddStepAniTest, ShowsTheMovesAddedThenRunsItsActionAndHides) {
-    Open(R"(
-moves 10
-goals red:30
-colours y g b
-fill none
-board
-  g y g y
-  y g y g
-  r r g r
-  g y b b
-)");
+    Open("moves 10\ngoals red:30\ncolours y g b\nfill none", RedLineBoard);
     const Ref<AddStepAni> widget = FindControl("MatchManager.AddStepObj")->GetComponent<AddStepAni>();
     int actions = 0;
     widget->action = [&] { ++actions; };

@@ -27,6 +27,10 @@ Ref<MatchManager> BoardFixture::Open(std::string_view source) {
     return Board();
 }
 
+Ref<MatchManager> BoardFixture::Open(std::string_view header, std::string_view board) {
+    return Open(fmt::format("{}\n{}", header, board));
+}
+
 Ref<MatchManager> BoardFixture::Board() const {
     return FindOpen<MatchManager>();
 }

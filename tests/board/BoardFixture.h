@@ -16,9 +16,21 @@ class MatchItem;
 
 class BoardFixture : public GameTest {
 protected:
+    // Four by four, and its only line of red is made by swapping (2,2) with (3,2). Many tests start from it, each
+    // under a header of its own: the moves, goals and colours decide what that line does.
+    static constexpr std::string_view RedLineBoard = R"(
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b b
+)";
+
     // Compiles the source, opens it with `level` and waits until the player may act. Faults of the start-up, before
     // the board opens, are not the board's and are cleared.
     Ref<MatchManager> Open(std::string_view source);
+    // The header's lines (moves, goals, colours, fill and the like), then the board's.
+    Ref<MatchManager> Open(std::string_view header, std::string_view board);
     Ref<MatchManager> Board() const;
     // The rows of the main layer as item ids, 0 for a free cell.
     std::vector<std::vector<int>> Main();

@@ -14,13 +14,11 @@ namespace {
 
 class BoardPlayTest : public BoardFixture {};
 
-// A board with no line and no refill: a swap of its top-left corner matches nothing.
+// Ten moves, a red goal out of reach and no spawners: the board holds only what is drawn.
+constexpr std::string_view Unfed = "moves 10\ngoals red:9\ncolours y g\nfill none\nspawners none";
+
+// A board with no line: a swap of its top-left corner matches nothing.
 constexpr std::string_view NoLineBoard = R"(
-moves 10
-goals red:9
-colours y g
-fill none
-spawners none
 board
   r g b y b
   g b y r y
@@ -29,7 +27,7 @@ board
 )";
 
 TEST_F(BoardPlayTest, ASwapThatMatchesNothingSlidesBackAtNoCost) {
-    Open(NoLineBoard);
+    Open(Unfed, NoLineBoard);
     const auto before = Main();
     Do("swap 0 0 1 0");
     EXPECT_EQ(Main(), before);
@@ -40,7 +38,7 @@ TEST_F(BoardPlayTest, ASwapThatMatchesNothingSlidesBackAtNoCost) {
 // A blast that reaches a piece while it slides back from a swap that matched nothing clears it all the same: the
 // slide's end must not take over the piece, which would then stand on its cell for good and the level never end.
 TEST_F(BoardPlayTest, APieceBlastedOnItsWayBackFromAFailedSwapIsCleared) {
-    Open(NoLineBoard);
+    Open(Unfed, NoLineBoard);
     const int partner = Main()[0][1];
     bool blasted = false;
     Game().onFrame = [&] {
@@ -64,17 +62,7 @@ TEST_F(BoardPlayTest, APieceBlastedOnItsWayBackFromAFailedSwapIsCleared) {
 }
 
 TEST_F(BoardPlayTest, ALineOfThreeClearsCountsItsGoalAndTheColumnsFallAndRefill) {
-    Open(R"(
-moves 10
-goals red:3
-colours y g
-fill none
-board
-  g y g y
-  y g y g
-  r r g r
-  g y b b
-)");
+    Open("moves 10\ngoals red:3\ncolours y g\nfill none", RedLineBoard);
     Do("swap 2 2 3 2");
     const Json board = Do("board");
     EXPECT_EQ(Board()->Outcome().EndStep, 9) << "one move spent";
@@ -178,18 +166,7 @@ spawners 1,0
 }
 
 TEST_F(BoardPlayTest, AnIdleBoardHintsItsBestMoveAfterThreeSeconds) {
-    Open(R"(
-moves 10
-goals red:9
-colours y g
-fill none
-spawners none
-board
-  g y g y
-  y g y g
-  r r g r
-  g y b b
-)");
+    Open(Unfed, RedLineBoard);
     const auto tipped = [this] {
         for (const Cell cell : Board()->Stage().Cells()) {
             const MatchItem* piece = PieceAt(cell);
@@ -205,12 +182,7 @@ board
 }
 
 TEST_F(BoardPlayTest, ABombPairWithNoCombinationSlidesBackAtNoCost) {
-    Open(R"(
-moves 10
-goals red:9
-colours y g
-fill none
-spawners none
+    Open(Unfed, R"(
 board
   K P g y
   g y r r
@@ -224,12 +196,7 @@ board
 }
 
 TEST_F(BoardPlayTest, APieceOfSeveralCellsKeepsOnlyTheCellsOnTheBoard) {
-    Open(R"(
-moves 10
-goals red:9
-colours y g
-fill none
-spawners none
+    Open(Unfed, R"(
 board
   g y g C
   y g y .

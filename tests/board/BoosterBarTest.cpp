@@ -11,17 +11,7 @@
 namespace Tolva {
 namespace {
 
-constexpr std::string_view Level = R"(
-moves 10
-goals red:30
-colours y g b
-fill none
-board
-  g y g y
-  y g y g
-  r r g r
-  g y b b
-)";
+constexpr std::string_view Header = "moves 10\ngoals red:30\ncolours y g b\nfill none";
 
 class BoosterBarTest : public BoardFixture {
 protected:
@@ -36,7 +26,7 @@ protected:
 
 TEST_F(BoosterBarTest, AHammerTapSpendsOneAndBreaksThePieceUnderIt) {
     Stock(1);
-    Open(Level);
+    Open(Header, RedLineBoard);
     Do("tap MatchManager.PropItem1");
     ASSERT_EQ(Board()->Flow.CurUserType, BoosterSlot::Hammer);
     EXPECT_EQ(TextOf("MatchManager.PropDetail00Num"), "1") << "the panel tells what the hammer does, and the stock";
@@ -51,7 +41,7 @@ TEST_F(BoosterBarTest, AHammerTapSpendsOneAndBreaksThePieceUnderIt) {
 
 TEST_F(BoosterBarTest, ABoosterWithoutStockAsksForOneInstead) {
     Stock(0);
-    Open(Level);
+    Open(Header, RedLineBoard);
     std::vector<int> wanted;
     Board()->DPSelectedItem = [&](Ref<Object>, const DPSelectedItemEventArgs& args) {
         if (args.ID == static_cast<int>(BoardEvent::BoosterWanted)) wanted.push_back(args.GoodsID);
@@ -64,7 +54,7 @@ TEST_F(BoosterBarTest, ABoosterWithoutStockAsksForOneInstead) {
 
 TEST_F(BoosterBarTest, TheReshuffleSpendsNothingOnceTheLevelIsDecided) {
     Stock(1);
-    Open(Level);
+    Open(Header, RedLineBoard);
     Do("tap MatchManager.PropItem4");
     Board()->Flow.gameOver = true;
     Do({"tap MatchManager.PropBoard", "wait 1"});

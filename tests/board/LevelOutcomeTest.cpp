@@ -29,20 +29,11 @@ protected:
     std::vector<DPSelectedItemEventArgs> events;
 };
 
-// Red can be matched once with the swap of (2,2) and (3,2); the goal asks for far more.
-constexpr std::string_view OneMatch = R"(
-goals red:40
-colours y g
-fill none
-board
-  g y g y
-  y g y g
-  r r g r
-  g y b b
-)";
+// Red can be matched once on RedLineBoard; the goal asks for far more.
+constexpr std::string_view OneMatch = "goals red:40\ncolours y g\nfill none";
 
 TEST_F(LevelOutcomeTest, OutOfMovesFailsAndAContinueAddsMovesAndCountsTheFailures) {
-    Open(fmt::format("moves 1\n{}", OneMatch));
+    Open(fmt::format("moves 1\n{}", OneMatch), RedLineBoard);
     Listen();
     Do("swap 2 2 3 2");
     ASSERT_EQ(Result(), "lost");
@@ -55,7 +46,7 @@ TEST_F(LevelOutcomeTest, OutOfMovesFailsAndAContinueAddsMovesAndCountsTheFailure
 }
 
 TEST_F(LevelOutcomeTest, TheSecondContinuePlantsARocket) {
-    Open(fmt::format("moves 1\n{}", OneMatch));
+    Open(fmt::format("moves 1\n{}", OneMatch), RedLineBoard);
     Listen();
     Do("swap 2 2 3 2");
     ASSERT_EQ(Result(), "lost");
@@ -77,7 +68,7 @@ TEST_F(LevelOutcomeTest, TheSecondContinuePlantsARocket) {
 }
 
 TEST_F(LevelOutcomeTest, ATimeLevelEndsWhenItsSecondsRunOutAndTakesNoMoreInput) {
-    Open(fmt::format("seconds 2\n{}", OneMatch));
+    Open(fmt::format("seconds 2\n{}", OneMatch), RedLineBoard);
     Listen();
     Game().Wait(3);
     Do("settle");
@@ -110,17 +101,7 @@ board
 }
 
 TEST_F(LevelOutcomeTest, AWinTurnsTheMovesLeftIntoGoldThatTheSkipPaysOnce) {
-    Open(R"(
-moves 6
-goals red:3
-colours y g b
-fill none
-board
-  g y g y
-  y g y g
-  r r g r
-  g y b b
-)");
+    Open("moves 6\ngoals red:3\ncolours y g b\nfill none", RedLineBoard);
     Listen();
     const Ref<MatchManager> board = Board();
     Do("swap 2 2 3 2");
@@ -134,13 +115,11 @@ board
     ForgiveMissingBombs();
 }
 
+// Nothing feeds these boards, and they are drawn so that no swap makes a line.
+constexpr std::string_view DeadHeader = "moves 10\ngoals red:9\ncolours y\nfill none\nspawners none";
+
 TEST_F(LevelOutcomeTest, TheSixthDeadBoardFailsAfterFiveReshuffles) {
-    Open(R"(
-moves 10
-goals red:9
-colours y
-fill none
-spawners none
+    Open(DeadHeader, R"(
 board
   r X g
   X b X
@@ -153,12 +132,7 @@ board
 }
 
 TEST_F(LevelOutcomeTest, ACoveredBombIsNoWayOutOfADeadBoard) {
-    Open(R"(
-moves 10
-goals red:9
-colours y
-fill none
-spawners none
+    Open(DeadHeader, R"(
 board
   r X P
   X b X

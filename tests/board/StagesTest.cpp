@@ -45,17 +45,7 @@ TEST_F(StagesTest, AThreeBoardLevelScrollsTwiceCarryingItsMoves) {
 }
 
 TEST_F(StagesTest, ClosingTheBoardMidCascadeLeavesNothingOfItBehind) {
-    Open(R"(
-moves 10
-goals red:30
-colours y g b r
-fill none
-board
-  g y g y
-  y g y g
-  r r g r
-  g y b b
-)");
+    Open("moves 10\ngoals red:30\ncolours y g b r\nfill none", RedLineBoard);
     const Ref<MatchManager> board = Board();
     Game().Drag(WorldToWindow(board->Stage().WorldPosition({2, 2})),
                 WorldToWindow(board->Stage().WorldPosition({3, 2})));
