@@ -1,11 +1,13 @@
-// The game's logic alone, with no drawing: the driver's player on a board, and random input on the road, where
-// windows open. The frames of loading a board are counted apart from the steady ones.
+// The game's logic alone, with no drawing: the driver's player on a board, then a level played from the home screen
+// to its results and random input on the road, where windows open. The frames of loading a board are counted apart from
+// the steady ones.
 #include <fmt/format.h>
 #include <time.h>
 
 #include "engine/base/Faults.h"
 #include "tools/bench/Figures.h"
 #include "tools/bench/Modes.h"
+#include "tools/bench/Road.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/SceneQueries.h"
 
@@ -84,7 +86,7 @@ std::string Describe(const Spread& spread) {
 
 int Logic(const LogicOptions& options) {
     Verdict verdict;
-    std::vector<float> steady, steadyCpu, loading, openings, openingsCpu;
+    std::vector<float> steady, steadyCpu, loading;
     int won = 0;
     for (int seed = 1; seed <= options.seeds; ++seed) {
         Driver driver(DriverOptions{.seed = static_cast<uint64_t>(seed), .offline = true});
@@ -97,9 +99,7 @@ int Logic(const LogicOptions& options) {
         Require(Faults::Count() == 0, "a fault under autoplay: {}", Faults::Last());
         std::ranges::copy(frames.steady, std::back_inserter(steady));
         std::ranges::copy(frames.steadyCpu, std::back_inserter(steadyCpu));
-        std::ranges::copy(frames.openingsCpu, std::back_inserter(openingsCpu));
         std::ranges::copy(frames.loadingFrames, std::back_inserter(loading));
-        std::ranges::copy(frames.openings, std::back_inserter(openings));
     }
     const Spread play = SpreadOf(steady);
     verdict.Note(fmt::format("level {} under autoplay over {} seeds ({} won)", options.level, options.seeds, won));
@@ -113,13 +113,15 @@ int Logic(const LogicOptions& options) {
                               "(budget {} ms)",
                               playCpu.max, play.max, SpikeBudgetMs));
     verdict.Note("loading the board: " + Describe(SpreadOf(loading)));
-    verdict.Note("frames of a window opening on the board: " + Describe(SpreadOf(openings)) +
-                 fmt::format("; slowest {:.3f} ms of processor time", SpreadOf(openingsCpu).max));
 
-    // On the road, with the game server: random taps open most windows of the game.
+    // On the road, with the game server: a story level played from the home screen to its results, then random
+    // taps, which open most windows of the game.
     Driver driver;
     driver.Run("home 2");
     FrameSorter frames(driver);
+    StartNextStoryLevel(driver);
+    driver.Run("autoplay");
+    driver.Run("wait 5");
     driver.Run(fmt::format("monkey {}", options.monkeyInputs));
     const Spread road = SpreadOf(frames.openings);
     const Spread roadCpu = SpreadOf(frames.openingsCpu);

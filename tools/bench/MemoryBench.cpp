@@ -15,9 +15,10 @@ constexpr double ResidentBudgetMb = 250;
 constexpr double GrowthBudget = 0.05;
 
 std::string Describe(const Soak::Sample& sample) {
-    return fmt::format("after {} levels and {} log-outs: {:.1f} MB resident ({:.1f} MB in the heap), {} live objects, "
-                       "{} sounds",
-                       sample.levels, sample.logOuts, sample.residentMb, sample.heapMb, sample.objects, sample.clips);
+    return fmt::format(
+        "after {} levels and {} log-outs: {:.1f} MB resident ({:.1f} MB in the heap), {} live objects, "
+        "{} sounds",
+        sample.levels, sample.logOuts, sample.residentMb, sample.heapMb, sample.objects, sample.clips);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "tools/bench/Figures.h"
 #include "tools/bench/Modes.h"
 #include "tools/bench/PacedWindow.h"
+#include "tools/bench/Road.h"
 #include "tools/driver/Driver.h"
-#include "tools/driver/SceneQueries.h"
 #include "tools/packer/levels/LevelSource.h"
 
 namespace Tolva::BenchModes {
@@ -77,12 +77,8 @@ int Window(const WindowOptions& options) {
     Report(verdict, "home screen", home);
     verdict.Note("home screen, the page of each draw call: " + Join(Renderer::DrawnPages(), ", "));
 
-    // The next story level, the way a player starts it.
-    for (const char* line : {"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"}) driver.Run(line);
-    if (FindOpen("ActivityContinueSuccessWindow")) driver.Run("tap ActivityContinueSuccessWindow.PlayBtn");
-    for (const char* line : {"tap EnterMatchWindow.PlayBtn", "wait 0.5"}) driver.Run(line);
-    if (FindOpen("HelpUIWindow")) driver.Run("tap HelpUIWindow.NextBtn");
-    for (const char* line : {"settle", "wait 1"}) driver.Run(line);
+    StartNextStoryLevel(driver);
+    driver.Run("wait 1");
     window.Measure();
     driver.Run(fmt::format("wait {}", options.seconds));
     const PacedWindow::Figures still = window.Take();

@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string CacheInputs(const Drawing& drawing) {
-    return fmt::format("drawing 1 {} {}x{} {}", drawing.name, drawing.pixels.x, drawing.pixels.y, drawing.svg);
+    return fmt::format("drawing 1 {} {}x{} {} {}", drawing.name, drawing.pixels.x, drawing.pixels.y, drawing.pageGroup,
+                       drawing.svg);
 }
 
 std::string PackedPixels(const PackContext& context, const Drawing& drawing) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <tuple>
 
 #include "engine/base/Faults.h"
 
@@ -50,25 +52,35 @@ int PageWidth(const std::vector<ArtFile::Entry>& entries) {
     return width;
 }
 
-// Fills shelves with the tallest sprites first.
-void Place(ArtFile& atlas) {
-    std::vector<ArtFile::Entry*> tallestFirst;
-    for (ArtFile::Entry& entry : atlas.entries) tallestFirst.push_back(&entry);
-    std::ranges::sort(tallestFirst, {}, [](const auto* entry) { return std::pair(-entry->pixels.y, entry); });
+// Fills shelves with the tallest sprites first, each page group on pages of its own.
+void Place(ArtFile& atlas, const std::vector<Drawing>& drawings) {
+    std::vector<size_t> order(atlas.entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](size_t i) {
+        return std::tuple(std::string_view(drawings[i].pageGroup), -atlas.entries[i].pixels.y, i);
+    });
 
-    const int width = PageWidth(atlas.entries);
-    Vec2i cursor(0, 0);
-    for (ArtFile::Entry* entry : tallestFirst) {
-        const Vec2i cell = CellSize(*entry);
-        if (cursor.x + cell.x > width) cursor = {0, atlas.pages.back().size.y};
-        if (atlas.pages.empty() || cursor.y + cell.y > LargestPage) {
-            atlas.pages.emplace_back();
-            cursor = {0, 0};
+    for (auto at = order.begin(); at != order.end();) {
+        const std::string& group = drawings[*at].pageGroup;
+        const auto end = std::find_if(at, order.end(), [&](size_t i) { return drawings[i].pageGroup != group; });
+        std::vector<ArtFile::Entry> members;
+        for (auto i = at; i != end; ++i) members.push_back(atlas.entries[*i]);
+        const int width = PageWidth(members);
+        atlas.pages.emplace_back();
+        Vec2i cursor(0, 0);
+        for (; at != end; ++at) {
+            ArtFile::Entry& entry = atlas.entries[*at];
+            const Vec2i cell = CellSize(entry);
+            if (cursor.x + cell.x > width) cursor = {0, atlas.pages.back().size.y};
+            if (cursor.y + cell.y > LargestPage) {
+                atlas.pages.emplace_back();
+                cursor = {0, 0};
+            }
+            entry.page = static_cast<int>(atlas.pages.size()) - 1;
+            entry.position = cursor + Margin;
+            atlas.pages.back().size = glm::max(atlas.pages.back().size, cursor + cell);
+            cursor.x += cell.x;
         }
-        entry->page = static_cast<int>(atlas.pages.size()) - 1;
-        entry->position = cursor + Margin;
-        atlas.pages.back().size = glm::max(atlas.pages.back().size, cursor + cell);
-        cursor.x += cell.x;
     }
 }
 
@@ -87,7 +99,7 @@ ArtFile LayOutAtlas(const std::vector<Drawing>& drawings, const std::vector<Bitm
                                  .trim = Vec4(box.min, whole - box.max) / Vec4(whole, whole),
                                  .slice = drawings[i].slice});
     }
-    Place(atlas);
+    Place(atlas, drawings);
 
     for (int number = 0; number < std::ssize(atlas.pages); ++number) {
         Bitmap page(atlas.pages[number].size);

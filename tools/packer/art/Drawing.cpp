@@ -123,6 +123,7 @@ Drawing MakeDrawing(std::string name, xml_node source, xml_node root, const Elem
     const float scale = source.attribute("data-scale").as_float(root.attribute("data-scale").as_float(1));
     Drawing drawing{.name = name, .size = {box.z, box.w}, .pixels = glm::ceil(Vec2(box.z, box.w) * scale)};
     if (source.attribute("data-slice")) drawing.slice = FourNumbers(source.attribute("data-slice"));
+    drawing.pageGroup = source.attribute("data-page").as_string(root.attribute("data-page").as_string());
 
     pugi::xml_document document;
     xml_node svg = document.append_child("svg");

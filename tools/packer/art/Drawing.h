@@ -17,6 +17,9 @@ struct Drawing {
     Vec2 size{0, 0};  // In UI units.
     Vec2i pixels{0, 0};
     Vec4 slice{0, 0, 0, 0};
+    // Drawings of one group share atlas pages with no other group, so that a page is uploaded only when its group is
+    // shown.
+    std::string pageGroup;
 
     bool operator==(const Drawing&) const = default;
 };
