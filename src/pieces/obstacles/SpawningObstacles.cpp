@@ -139,17 +139,17 @@ void KuiJaDogBig::CreateChildMatchItem() {
     Board().CreateBoardMatchItem(*this, ItemId::SmallDog, Thrown);
 }
 
-void Test21::InitMatchItemHandler() {
-    if (Hp == 5) SetMidMatchItemAni("Idle05");
-}
-
-void Test21::OnHurt() {
+void RabbitHedge::OnHurt() {
     ShowRabbitLook(*this, Hp, [this](std::string_view effect) { ShowEffectAt(effect, GetLocalPosition()); });
 }
 
-void Test21::SetClearState() {
+void RabbitHedge::SetClearState() {
     MatchItem::SetClearState();
     ClearAndRemove("Clear", false);
+}
+
+void Test21::InitMatchItemHandler() {
+    if (Hp == 5) SetMidMatchItemAni("Idle05");
 }
 
 void Test21::CreateChildMatchItem() {
@@ -163,15 +163,6 @@ void Test21::LeaveBehind() {
 
 void Test22::InitMatchItemHandler() {
     if (Hp == 2) SetMidMatchItemAni("Idle02");
-}
-
-void Test22::OnHurt() {
-    ShowRabbitLook(*this, Hp, [this](std::string_view effect) { ShowEffectAt(effect, GetLocalPosition()); });
-}
-
-void Test22::SetClearState() {
-    MatchItem::SetClearState();
-    ClearAndRemove("Clear", false);
 }
 
 void LaohujiMatchItem::InitMatchItemHandler() {

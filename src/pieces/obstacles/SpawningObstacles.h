@@ -67,24 +67,26 @@ protected:
 };
 
 // Hedges of the rabbit's looks that do not reel from their hits.
-class Test21 final : public SpawningObstacle {
+class RabbitHedge : public SpawningObstacle {
+public:
+    void SetClearState() override;
+
+protected:
+    void OnHurt() override;
+};
+
+class Test21 final : public RabbitHedge {
 public:
     void InitMatchItemHandler() override;
-    void SetClearState() override;
     void CreateChildMatchItem();
 
 protected:
-    void OnHurt() override;
     void LeaveBehind() override;
 };
 
-class Test22 final : public SpawningObstacle {
+class Test22 final : public RabbitHedge {
 public:
     void InitMatchItemHandler() override;
-    void SetClearState() override;
-
-protected:
-    void OnHurt() override;
 };
 
 // One reward of a slot machine: the item it throws and the cards that show it.
