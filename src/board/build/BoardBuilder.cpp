@@ -108,20 +108,17 @@ Ref<MatchItem> BoardBuilder::CreateBoardMatchItem(int x, int y, int matchId, boo
 
 Ref<MatchItem> BoardBuilder::CreateBoardItem(int x, int y, RowPtr<GMatchItemData> Data) {
     const Cell cell{x, y};
-    const Ref<MatchItem> head = TakePiece(Data->PrefabPath, cell);
+    const Ref<MatchItem> head = TakeHead(*Data, cell);
     if (!head) return {};
-    LeaveGroup(*head);
-    if (IsMultiCell(*Data)) {
-        StartGroup(head);
-        for (const Cell further : CellsOnBoard(*Data, cell)) {
-            if (MatchItem* old = stage_.ItemAll[further]) old->DestoryItem();
-            const Ref<MatchItem> proxy = TakePiece(ProxyPool, further);
-            if (!proxy) continue;
-            JoinGroup(head, proxy);
-            head->InitSpecialItem(*proxy);
-            proxy->InitializeItem(further.x, further.y, Data, board_);
-            stage_.ItemAll.Put(further, proxy.Get());
-        }
+    // A piece of one cell has no further cells.
+    for (const Cell further : CellsOnBoard(*Data, cell)) {
+        if (MatchItem* old = stage_.ItemAll[further]) old->DestoryItem();
+        const Ref<MatchItem> proxy = TakePiece(ProxyPool, further);
+        if (!proxy) continue;
+        JoinGroup(head, proxy);
+        head->InitSpecialItem(*proxy);
+        proxy->InitializeItem(further.x, further.y, Data, board_);
+        stage_.ItemAll.Put(further, proxy.Get());
     }
     head->InitializeItem(x, y, Data, board_);
     stage_.ItemAll.Put(cell, head.Get());
@@ -131,11 +128,9 @@ Ref<MatchItem> BoardBuilder::CreateBoardItem(int x, int y, RowPtr<GMatchItemData
 
 Ref<MatchItem> BoardBuilder::CreateTopBoardItem(int x, int y, RowPtr<GMatchItemData> Data) {
     const Cell cell{x, y};
-    const Ref<MatchItem> head = TakePiece(Data->PrefabPath, cell);
+    const Ref<MatchItem> head = TakeHead(*Data, cell);
     if (!head) return {};
-    LeaveGroup(*head);
     if (IsMultiCell(*Data)) {
-        StartGroup(head);
         // A top piece draws one picture over all its cells, from the head; the other parts only hold their cells.
         if (head->SpriteObj) head->SpriteObj->SetActive(true);
         if (head->IsCurtain()) stage_.CurtainCollectMatchItemList.emplace_back(head);
@@ -151,6 +146,14 @@ Ref<MatchItem> BoardBuilder::CreateTopBoardItem(int x, int y, RowPtr<GMatchItemD
     }
     head->InitializeItem(x, y, Data, board_);
     stage_.TopItemAll.Put(cell, head.Get());
+    return head;
+}
+
+Ref<MatchItem> BoardBuilder::TakeHead(const GMatchItemData& Data, Cell cell) {
+    const Ref<MatchItem> head = TakePiece(Data.PrefabPath, cell);
+    if (!head) return {};
+    LeaveGroup(*head);
+    if (IsMultiCell(Data)) StartGroup(head);
     return head;
 }
 

@@ -45,6 +45,9 @@ public:
 private:
     void LayCells(const auto& layer, bool isClear, std::vector<int>* placed);
     bool HasColour(Cell cell, int colour) const;
+    // A pooled piece of that item at `cell`, out of the group it was last in; a multi-cell piece starts a group of
+    // its own, whose head it is.
+    Ref<MatchItem> TakeHead(const GMatchItemData& Data, Cell cell);
     // The group of a multi-cell piece: its head and the parts that hold its further cells.
     static void LeaveGroup(MatchItem& piece);
     void StartGroup(const Ref<MatchItem>& head);
