@@ -36,6 +36,11 @@ Ref<MyAnchorCamera> FindAnchorCamera() {
     return Global::UICamera ? Global::UICamera->GetComponent<MyAnchorCamera>() : nullptr;
 }
 
+void CameraAnchor::Start() {
+    UpdateTransform();
+    MyAnchorCamera = FindAnchorCamera();
+}
+
 void MyUIAnchor::Configure(const Attributes& attributes) {
     attributes.Read("anchor", anchor,
                     {"Upper", "Lower", "MiddleLeft", "MiddleCenter", "MiddleRight", "TopLeftCorner", "TopRightCorner",
@@ -46,11 +51,6 @@ void MyUIAnchor::Configure(const Attributes& attributes) {
 void MyUIAnchor::Awake() {
     MyAnchorCamera = FindAnchorCamera();
     UpdateTransform();
-}
-
-void MyUIAnchor::Start() {
-    UpdateTransform();
-    MyAnchorCamera = FindAnchorCamera();
 }
 
 void MyUIAnchor::UpdateTransform() {
@@ -73,11 +73,6 @@ void MyUIAnchor::UpdateTransform() {
     SetLocalPosition(at + offset);
 }
 
-void MyUIScale::Start() {
-    UpdateTransform();
-    MyAnchorCamera = FindAnchorCamera();
-}
-
 void MyUIScale::UpdateTransform() {
     const double r = ScreenRatio::HeightToWidth(1);
     if (!MyAnchorCamera || r == CurRation) return;
@@ -85,11 +80,6 @@ void MyUIScale::UpdateTransform() {
     const double k = std::clamp(RoundHalfEven(r / static_cast<double>(ReferenceShape), 1), SmallestScale,
                                 static_cast<double>(LargestScale));
     SetLocalScale(static_cast<float>(k));
-}
-
-void MyMatchUIAnchor::Start() {
-    UpdateTransform();
-    MyAnchorCamera = FindAnchorCamera();
 }
 
 void MyMatchUIAnchor::UpdateTransform() {
@@ -110,11 +100,6 @@ void MyBgScaleAnchor::UpdateTransform() {
 
 void MyTextureAnchor::Awake() {
     tex = GetComponent<Picture>();
-}
-
-void MyTextureAnchor::Start() {
-    UpdateTransform();
-    MyAnchorCamera = FindAnchorCamera();
 }
 
 void MyTextureAnchor::UpdateTransform() {

@@ -26,49 +26,49 @@ enum class Anchor {
     LowerRightCorner = 8,
 };
 
+// What the anchors that follow the anchor camera have in common: they look for it when they start, and place their
+// node again every frame once it is found.
+class CameraAnchor : public Component {
+public:
+    virtual void UpdateTransform() = 0;
+
+    void Start() override;
+    void Update() override { UpdateTransform(); }
+
+protected:
+    Ref<Tolva::MyAnchorCamera> MyAnchorCamera;
+};
+
 // Puts its node on an edge or a corner of the screen, every frame. Template: anchor="TopRightCorner" offset="-10,-20".
-class MyUIAnchor final : public Component {
+class MyUIAnchor final : public CameraAnchor {
 public:
     Anchor anchor = Anchor::Upper;
     Vec2 offset{0, 0};
     float anchorScale = 1;
 
-    void UpdateTransform();
+    void UpdateTransform() override;
 
     void Configure(const Attributes& attributes) override;
     void Awake() override;
-    void Start() override;
-    void Update() override { UpdateTransform(); }
-
-private:
-    Ref<Tolva::MyAnchorCamera> MyAnchorCamera;
 };
 
 // Scales its node uniformly by the screen's height to width.
-class MyUIScale final : public Component {
+class MyUIScale final : public CameraAnchor {
 public:
-    void UpdateTransform();
-
-    void Start() override;
-    void Update() override { UpdateTransform(); }
+    void UpdateTransform() override;
 
 private:
-    Ref<Tolva::MyAnchorCamera> MyAnchorCamera;
     double CurRation = 0;
 };
 
 // Scales the board's pieces once the screen's shape is known.
-class MyMatchUIAnchor final : public Component {
+class MyMatchUIAnchor final : public CameraAnchor {
 public:
     static constexpr float BoardScale = 1.8f;
 
-    void UpdateTransform();
-
-    void Start() override;
-    void Update() override { UpdateTransform(); }
+    void UpdateTransform() override;
 
 private:
-    Ref<Tolva::MyAnchorCamera> MyAnchorCamera;
     double CurRation = 0;
 };
 
@@ -85,16 +85,13 @@ private:
 };
 
 // Sizes a full-screen picture to the reference resolution.
-class MyTextureAnchor final : public Component {
+class MyTextureAnchor final : public CameraAnchor {
 public:
-    void UpdateTransform();
+    void UpdateTransform() override;
 
     void Awake() override;
-    void Start() override;
-    void Update() override { UpdateTransform(); }
 
 private:
-    Ref<Tolva::MyAnchorCamera> MyAnchorCamera;
     Ref<Picture> tex;
     Vec2 TempVec{0, 0};
 };
