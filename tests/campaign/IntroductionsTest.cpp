@@ -8,21 +8,17 @@
 
 #include "core/Global.h"
 #include "core/Super.h"
-#include "core/resources/ResManager.h"
 #include "data/levels/GMatchItemData.h"
-#include "data/levels/GameMatchLevel.h"
 #include "data/tables/Help.h"
-#include "data/tables/StartupTables.h"
 #include "data/tables/SystemParams.h"
 #include "engine/base/Strings.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/StoryBoards.h"
 
 namespace Tolva {
 namespace {
 
-constexpr int StoryLevels = 1;         // The level type of the story.
 constexpr int FirstUnguidedKind = 13;  // The kinds of the first twelve levels are shown by their guides and pages.
-constexpr std::string_view BoardLayers[]{"3", "4", "5"};  // Under, main and over.
 
 // The kind a board item counts as: the curtains of every colour and size are one, and so are the boxes, and a
 // portal's entrance and exit.
@@ -43,21 +39,12 @@ protected:
 
     // The kinds on every board of a story level.
     std::set<int> KindsOn(int level) {
-        const RowPtr<GameMatchLevel> row = Global::GetGameMatchLevelData(StoryLevels, level);
-        EXPECT_TRUE(row) << "level " << level << " is listed";
+        const std::optional<std::set<int>> items = StoryLevelItems(level);
+        EXPECT_TRUE(items) << "level " << level << " is listed";
         std::set<int> kinds;
-        if (!row) return kinds;
-        const auto bundle = Global::GameResManager->GetAssetBundle(LevelBundle);
-        for (int stage = 1;; ++stage) {
-            const std::string name = stage == 1 ? row->Name : fmt::format("{}_{}", row->Name, stage);
-            const std::string* text = bundle->Find(name + ".json");
-            if (!text) break;
-            const Json board = Json::Parse(*text);
-            for (const std::string_view layer : BoardLayers) {
-                for (const Json::Member& cell : board["BoardListData"][layer].Members()) {
-                    if (const int kind = KindOf(cell.value.AsInt())) kinds.insert(kind);
-                }
-            }
+        if (!items) return kinds;
+        for (const int item : *items) {
+            if (const int kind = KindOf(item)) kinds.insert(kind);
         }
         return kinds;
     }

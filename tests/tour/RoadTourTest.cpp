@@ -4,13 +4,11 @@
 
 #include "core/Global.h"
 #include "core/Super.h"
-#include "core/resources/ResManager.h"
-#include "data/levels/GameMatchLevel.h"
-#include "data/tables/StartupTables.h"
 #include "data/tables/SystemParams.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "tests/pieces/PieceBoard.h"
+#include "tests/support/StoryBoards.h"
 #include "tests/tour/TourTest.h"
 #include "tools/packer/levels/LevelSource.h"
 #include "windows/title/UserRuleWindow.h"
@@ -18,8 +16,6 @@
 namespace Tolva {
 namespace {
 
-constexpr int StoryLevels = 1;                            // The level type of the story.
-constexpr std::string_view BoardLayers[]{"3", "4", "5"};  // Under, main and over.
 constexpr int LevelWithEveryTab = 30;
 
 // Every bomb, and every bomb pair side by side, on a board that a swap can set off.
@@ -35,24 +31,6 @@ board
   b o p g y r b
   y r g b o p g
 )";
-
-// The item ids on every board of a story level.
-std::set<int> ItemsOn(int level) {
-    std::set<int> items;
-    const RowPtr<GameMatchLevel> row = Global::GetGameMatchLevelData(StoryLevels, level);
-    if (!row) return items;
-    const auto bundle = Global::GameResManager->GetAssetBundle(LevelBundle);
-    for (int stage = 1;; ++stage) {
-        const std::string name = stage == 1 ? row->Name : fmt::format("{}_{}", row->Name, stage);
-        const std::string* text = bundle->Find(name + ".json");
-        if (!text) break;
-        const Json board = Json::Parse(*text);
-        for (const std::string_view layer : BoardLayers) {
-            for (const Json::Member& cell : board["BoardListData"][layer].Members()) items.insert(cell.value.AsInt());
-        }
-    }
-    return items;
-}
 
 class RoadTourTest : public TourTest, public testing::WithParamInterface<AppLanguages> {
 protected:
@@ -117,7 +95,7 @@ TEST_P(RoadTourTest, EveryKindOfPieceOnTheBoardsThatBringItIn) {
     ASSERT_GT(last, 0);
     std::set<int> seen;
     for (int level = 1; level <= last; ++level) {
-        const std::set<int> items = ItemsOn(level);
+        const std::set<int> items = StoryLevelItems(level).value_or(std::set<int>{});
         if (std::ranges::includes(seen, items)) continue;
         seen.insert(items.begin(), items.end());
         Do({fmt::format("level {}", level), "settle"});
