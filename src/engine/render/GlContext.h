@@ -16,6 +16,8 @@ void Adopt(SDL_Window* window, void* context);
 SDL_Window* GetWindow();
 // Counts the contexts made: GL objects of an older one are gone and must be made again.
 int Generation();
+// Makes a texture in the current context and binds it: sampled smoothly and clamped at its edges, with no pixels yet.
+GLuint NewTexture();
 
 // A minimised window is not drawn.
 void SetVisible(bool visible);
