@@ -1,5 +1,6 @@
 #include "data/tables/Rewards.h"
 
+#include "data/tables/Goods.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -26,6 +27,12 @@ GoodsAmount FirstReward(std::string_view text) {
     const std::vector<GoodsAmount> rewards = ParseRewards(text);
     Require(!rewards.empty(), "The reward text \"{}\" holds nothing", text);
     return rewards.front();
+}
+
+ShownReward ReadShownReward(std::string_view text) {
+    const std::vector<std::string> parts = Split(text, ',');
+    if (parts.size() < 2) return {};
+    return {Global::GetGoodsDataVO(TryParseInt(parts[0]).value_or(-1)), parts[1]};
 }
 
 }  // namespace Tolva

@@ -12,7 +12,7 @@
 #include "data/events/EventTables.h"
 #include "data/levels/GMatchItemData.h"
 #include "data/tables/Goods.h"
-#include "engine/base/Strings.h"
+#include "data/tables/Rewards.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/ActivityMnager.h"
@@ -25,17 +25,6 @@ constexpr int FullTitle = 6320, FullClose = 6321, CompactTitle = 6345, CompactTe
 constexpr std::string_view DoneBg = "round-orange", OpenBg = "round-blue";
 constexpr std::string_view LiftedPiece = "BmobPlane";
 constexpr float RowPitch = 240, ViewRows = 3;
-
-struct Reward {
-    RowPtr<GoodsDataVO> goods;
-    std::string count;
-};
-
-Reward ReadReward(std::string_view text) {
-    const auto parts = Split(text, ',');
-    if (parts.size() < 2) return {};
-    return {Global::GetGoodsDataVO(TryParseInt(parts[0]).value_or(-1)), parts[1]};
-}
 
 }  // namespace
 
@@ -54,7 +43,7 @@ bool ActivityCollectBase::InitActivity() {
     ShowTimeLeft();
     if (const auto piece = Global::GetGMatchItemData(mission->Target)) collectSprite->SetSpriteName(piece->Icon);
     collectSprite->SetLocalPosition({0, LiftsPlane() && collectSprite->GetSpriteName() == LiftedPiece ? 16.f : 0.f});
-    const Reward reward = ReadReward(mission->Reward);
+    const ShownReward reward = ReadShownReward(mission->Reward);
     if (reward.goods) Global::SetAtlas(rewardSprite, reward.goods->PreviewAtlas, reward.goods->Icon);
     rewardCountLabel->SetText("X" + reward.count);
     const int target = std::max(mission->TargetNumber, 1);
@@ -112,7 +101,7 @@ void ActivityCollectWindow::ShowChain(int current) {
         row.ID = done ? -1 : mission.ID;
         if (done) continue;
         ++open;
-        const Reward reward = ReadReward(mission.Reward);
+        const ShownReward reward = ReadShownReward(mission.Reward);
         if (reward.goods) Global::SetAtlas(row.IconSprite, reward.goods->PreviewAtlas, reward.goods->Icon);
         row.CountLabel->SetText(reward.count);
     }

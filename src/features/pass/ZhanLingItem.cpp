@@ -4,8 +4,8 @@
 #include "core/ui/Pictures.h"
 #include "data/events/EventTables.h"
 #include "data/tables/Goods.h"
+#include "data/tables/Rewards.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Strings.h"
 
 namespace Tolva {
 namespace {
@@ -13,17 +13,6 @@ namespace {
 constexpr int ClaimText = 6262;
 constexpr std::string_view ReachedBg = "round-orange", NotReachedBg = "round-blue";
 constexpr Vec2 BuffTimePosition{-25, -120};
-
-struct Reward {
-    RowPtr<GoodsDataVO> goods;
-    std::string count;
-};
-
-Reward ReadReward(std::string_view text) {
-    const auto parts = Split(text, ',');
-    if (parts.size() < 2) return {};
-    return {Global::GetGoodsDataVO(TryParseInt(parts[0]).value_or(-1)), std::string(parts[1])};
-}
 
 // Only the mark of `state` shows; an unknown state leaves the marks as they were.
 void ShowState(int state, Node& notReached, Node& claimable, Node& claimed) {
@@ -50,7 +39,7 @@ void ZhanLingItem::InitData(const ZhanLingItemData& data, const BattlePassData& 
     LevelGetObj->SetActive(reached);
     Data = data;
 
-    const Reward first = ReadReward(row.SimpleReward);
+    const ShownReward first = ReadShownReward(row.SimpleReward);
     if (first.goods) {
         Global::SetAtlas(LeftGoodIcon, first.goods->PreviewAtlas, first.goods->Icon);
         if (first.goods->Type == GoodsType::Buff) {
@@ -62,7 +51,7 @@ void ZhanLingItem::InitData(const ZhanLingItemData& data, const BattlePassData& 
     }
     ShowState(data.comtype, *LeftLuckObj, *LeftOnClickObj, *LeftFinishObj);
 
-    const Reward second = ReadReward(row.VipReward);
+    const ShownReward second = ReadShownReward(row.VipReward);
     if (second.goods) {
         Global::SetAtlas(RightGoodIcon, second.goods->PreviewAtlas, second.goods->Icon);
         const bool timed = second.goods->Type == GoodsType::Buff;

@@ -2,7 +2,7 @@
 
 #include "core/ui/Pictures.h"
 #include "data/tables/Goods.h"
-#include "engine/base/Strings.h"
+#include "data/tables/Rewards.h"
 
 namespace Tolva {
 
@@ -32,12 +32,11 @@ void TuanDuiGuildItem::InitializeComponent() {
 void TuanDuiGuildItem::InitData(const TuanDuiData& data, std::string_view reward) {
     RankID = data.RankID;
     Draw(data.RankID, data.Name, data.Progress, data.Icon);
-    const auto parts = Split(reward, ',');
-    const auto goods = parts.size() >= 2 ? Global::GetGoodsDataVO(TryParseInt(parts[0]).value_or(-1)) : nullptr;
-    RewardObj->SetActive(goods != nullptr);
-    if (!goods) return;
-    Global::SetAtlas(RewardIcon, goods->PreviewAtlas, goods->Icon);
-    RewardLabel->SetText(parts[1]);
+    const ShownReward shown = ReadShownReward(reward);
+    RewardObj->SetActive(shown.goods != nullptr);
+    if (!shown.goods) return;
+    Global::SetAtlas(RewardIcon, shown.goods->PreviewAtlas, shown.goods->Icon);
+    RewardLabel->SetText(shown.count);
 }
 
 }  // namespace Tolva
