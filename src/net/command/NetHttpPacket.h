@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/base/Json.h"
-#include "engine/base/Log.h"
 #include "net/command/PacketFailure.h"
 #include "net/records/CommandId.h"
 
@@ -32,12 +31,7 @@ public:
     // Nothing for the text "null". Logs and throws when the text cannot be read as a T.
     template <class T>
     std::optional<T> UnpackMessage() const {
-        try {
-            return FromJson<std::optional<T>>(PacketString);
-        } catch (const Fault& failure) {
-            Log::Error(std::string("[ERROR UnpackMessage]") + failure.what());
-            throw;
-        }
+        return ReadPacketText<T>(PacketString);
     }
 
     void DebugLogPacketMessage(std::string_view tag) const;

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/Super.h"
 #include "engine/base/Faults.h"
+#include "engine/base/Log.h"
 #include "engine/base/Shutdown.h"
 
 namespace Tolva {

@@ -14,4 +14,8 @@ void LogPacketFailure(std::string_view where, const std::exception& failure) {
     Log::Error(fmt::format("[ERROR {}] : StackTrace: {}", where, TypeName(typeid(failure))));
 }
 
+void LogUnreadableMessage(const std::exception& failure) {
+    Log::Error(std::string("[ERROR UnpackMessage]") + failure.what());
+}
+
 }  // namespace Tolva

@@ -1,8 +1,13 @@
-// The two error lines with which both packet formats report a packet that could not be built or read.
+// The error lines with which both packet formats report a packet that could not be built or read, or a message
+// whose JSON is not what its command answers.
 #pragma once
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/base/Json.h"
 
 namespace Tolva {
 
@@ -17,6 +22,19 @@ auto WritePacketText(Write&& write) {
         return write();
     } catch (const std::exception& failure) {
         LogPacketFailure("sendNetHttpPacket", failure);
+        throw;
+    }
+}
+
+void LogUnreadableMessage(const std::exception& failure);
+
+// Reads the JSON of a message as a T, nothing for the text "null"; a failure is logged and passed on.
+template <class T>
+std::optional<T> ReadPacketText(const std::string& json) {
+    try {
+        return FromJson<std::optional<T>>(json);
+    } catch (const Fault& failure) {
+        LogUnreadableMessage(failure);
         throw;
     }
 }

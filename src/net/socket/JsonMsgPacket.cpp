@@ -3,7 +3,6 @@
 #include "core/GameLog.h"
 #include "core/Super.h"
 #include "core/util/MaskAccounts.h"
-#include "engine/base/Log.h"
 #include "net/records/CommandId.h"
 
 namespace Tolva {
@@ -42,9 +41,8 @@ void JsonMsgPacket::DebugLogPacketMessage(std::string_view tag) const {
         fmt::format("{}数据长度：{} 协议ID：{} 消息体：{}", tag, PacketLength, CmdId, MaskAccounts(PacketString)));
 }
 
-void JsonMsgPacket::ReportUnreadable(const Fault& failure) {
+void JsonMsgPacket::TellUnreadable() {
     Super::ShowTips("服务器传输数据错误");
-    Log::Error(std::string("[ERROR UnpackMessage]") + failure.what());
 }
 
 }  // namespace Tolva

@@ -30,9 +30,9 @@ public:
     template <class T>
     std::optional<T> UnpackMessage() const {
         try {
-            return FromJson<std::optional<T>>(PacketString);
-        } catch (const Fault& failure) {
-            ReportUnreadable(failure);
+            return ReadPacketText<T>(PacketString);
+        } catch (const Fault&) {
+            TellUnreadable();
             return std::nullopt;
         }
     }
@@ -45,7 +45,7 @@ public:
 
 private:
     void Build(int id, std::string_view json);
-    static void ReportUnreadable(const Fault& failure);
+    static void TellUnreadable();
 
     std::string byteSendBody;
 };
