@@ -26,18 +26,24 @@ void ClearAway(MatchItem& cover) {
 
 }  // namespace
 
+void TopCoverItem::SetClearState() {
+    MatchItem::SetClearState();
+    ClearAway(*this);
+}
+
+void TopCoverItem::DestoryItem() {
+    MatchItem::DestoryItem();
+    Recycle();
+}
+
 void TopHoneyMatchItem::InitMatchItemHandler() {
     HoneyItem->point = GetCell();
     MatchTools::SetAutoHoneyIten(*HoneyItem);
     tiled_ = true;
 }
 
-void TopHoneyMatchItem::SetClearState() {
-    MatchItem::SetClearState();
-    ClearAway(*this);
-}
-
 void TopHoneyMatchItem::DestoryItem() {
+    // Not the cover's own: its tiles must let go of it after the removal and before the return to the pool.
     MatchItem::DestoryItem();
     if (tiled_) MatchTools::RemoveAutoHoneyItem(*HoneyItem);
     tiled_ = false;
@@ -57,16 +63,6 @@ void TopIceMatchltem::InitMatchItemHandler() {
     };
 }
 
-void TopIceMatchltem::SetClearState() {
-    MatchItem::SetClearState();
-    ClearAway(*this);
-}
-
-void TopIceMatchltem::DestoryItem() {
-    MatchItem::DestoryItem();
-    Recycle();
-}
-
 void TopSpriteMatchItem::InitMatchItemHandler() {
     sprites = Data ? Data->Sprites : std::vector<std::string>{};
     ShowLook();
@@ -81,16 +77,6 @@ void TopSpriteMatchItem::InitMatchItemHandler() {
 
 void TopSpriteMatchItem::ShowLook() {
     if (Hp >= 1 && Hp <= std::ssize(sprites)) Sprite->SetSpriteName(sprites[Hp - 1]);
-}
-
-void TopSpriteMatchItem::SetClearState() {
-    MatchItem::SetClearState();
-    ClearAway(*this);
-}
-
-void TopSpriteMatchItem::DestoryItem() {
-    MatchItem::DestoryItem();
-    Recycle();
 }
 
 void TopCuratinMatchItem::InitMatchItemHandler() {
@@ -147,11 +133,6 @@ void TopCuratinMatchItem::ShowHp() {
 
 Vec2 TopCuratinMatchItem::AimPoint() const {
     return BaoShi->GetPosition();
-}
-
-void TopCuratinMatchItem::DestoryItem() {
-    MatchItem::DestoryItem();
-    Recycle();
 }
 
 }  // namespace Tolva

@@ -11,11 +11,17 @@
 
 namespace Tolva {
 
-class TopHoneyMatchItem final : public MatchItem {
+// What every cover does: cleared, it plays "Clear" and goes at the animation's end; removed, it goes back to its pool.
+class TopCoverItem : public MatchItem {
 public:
-    void InitMatchItemHandler() override;
     void BombClear(int id) override { MatchItem::BombClear(id); }
     void SetClearState() override;
+    void DestoryItem() override;
+};
+
+class TopHoneyMatchItem final : public TopCoverItem {
+public:
+    void InitMatchItemHandler() override;
     void DestoryItem() override;
 
 private:
@@ -23,21 +29,15 @@ private:
     bool tiled_ = false;
 };
 
-class TopIceMatchltem final : public MatchItem {
+class TopIceMatchltem final : public TopCoverItem {
 public:
     void InitMatchItemHandler() override;
-    void BombClear(int id) override { MatchItem::BombClear(id); }
-    void SetClearState() override;
-    void DestoryItem() override;
 };
 
 // Its row lists its looks from one hit point upwards.
-class TopSpriteMatchItem final : public MatchItem {
+class TopSpriteMatchItem final : public TopCoverItem {
 public:
     void InitMatchItemHandler() override;
-    void BombClear(int id) override { MatchItem::BombClear(id); }
-    void SetClearState() override;
-    void DestoryItem() override;
 
 private:
     void ShowLook();
@@ -49,14 +49,13 @@ private:
 // Every cell holds a copy; the head shows the cloth and keeps the count. A hit on any copy goes to the head, so
 // that no copy wears down alone and leaves the others behind unseen. Our widgets are drawn afresh every frame, so its
 // label needs no marking.
-class TopCuratinMatchItem final : public MatchItem {
+class TopCuratinMatchItem final : public TopCoverItem {
 public:
     void InitMatchItemHandler() override;
     void NorClear(int ClearColor) override;
     void BombClear(int id) override;
     void SetClearState() override;
     void SetBombClearState() override;
-    void DestoryItem() override;
 
     bool IsCurtain() const override { return true; }
     Vec2 AimPoint() const override;
