@@ -19,9 +19,10 @@ constexpr float WayOutPatience = 1.5f;
 
 // The beginnings of the names of controls that close, go back or lead on, in the order that a player who wants out
 // would try them: a popup's close buttons, a screen's back button, a story's skip, the home tab, a help page's next
-// ones, the board's menu (whose leave button is a "CloseBtn" in turn), and the choice of a picker that has no close.
-const std::vector<std::string_view> WayOutNames = {"Close",   "Back",     "SkipBtn", "MainBtn",
-                                                   "NextBtn", "RightBtn", "MenuBtn", "SelectBtn"};
+// ones, the board's menu (whose leave button is a "CloseBtn" in turn), the choice of a picker that has no close, and
+// the mask around a tooltip, which closes it on a tap beside it.
+const std::vector<std::string_view> WayOutNames = {"Close",    "Back",    "SkipBtn",   "MainBtn", "NextBtn",
+                                                   "RightBtn", "MenuBtn", "SelectBtn", "MaskBtn"};
 
 // The shown controls that a player who wants out would tap, the likeliest first and the topmost first among equals.
 std::vector<Ref<Node>> WayOutControls() {
