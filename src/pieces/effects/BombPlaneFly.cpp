@@ -34,6 +34,7 @@ void BombPlaneFly::InitFly(MatchManager& board, int type, MatchItem& sweet1, Mat
     FlyState = 0;
     FlyTarger = false;
     targetMatchItem = {};
+    target_.reset();
     seeking_ = 0;
     t.Kill();
     AddWatiingList();
@@ -69,13 +70,13 @@ void BombPlaneFly::SetTargetMatchItem(MatchItem* item) {
     if (!item) return;
     target_ = item->GetCell();
     if (item->Hp == 1 && item->Type != MatchType::BOTTOMBARRIER1) item->WasFind = true;
-    targetPosition = MatchTools::CalcPosition(target_.x, target_.y);
+    targetPosition = MatchTools::CalcPosition(target_->x, target_->y);
     FlyTarger = false;
 }
 
 void BombPlaneFly::Seek() {
     if (FlyState != 1) return;
-    if (!targetMatchItem) {
+    if (!target_) {
         seeking_ += Time::Delta();
         if (seeking_ >= GiveUpAfter) {
             End();
@@ -87,15 +88,17 @@ void BombPlaneFly::Seek() {
 }
 
 void BombPlaneFly::ClearTargetItem() {
+    if (!target_) return End();
     MatchManager& board = Board();
+    const Cell cell = *target_;
     const auto carries = [this](int id) { return sweet1Id == id || sweet2Id == id; };
     if (carries(ItemId::RowRocket) || carries(ItemId::ColumnRocket)) {
         const bool row = carries(ItemId::RowRocket);
-        if (targetMatchItem) board.SetClearMatchItem(target_.x, target_.y);
-        RocketFly::Launch(board, targetPosition, row ? RocketDirection::Left : RocketDirection::Up, target_);
-        RocketFly::Launch(board, targetPosition, row ? RocketDirection::Right : RocketDirection::Down, target_);
+        board.SetClearMatchItem(cell.x, cell.y);
+        RocketFly::Launch(board, targetPosition, row ? RocketDirection::Left : RocketDirection::Up, cell);
+        RocketFly::Launch(board, targetPosition, row ? RocketDirection::Right : RocketDirection::Down, cell);
     } else if (carries(ItemId::Tnt)) {
-        TNTBomb::Start<TNTBomb>(board, targetPosition, target_);
+        TNTBomb::Start<TNTBomb>(board, targetPosition, cell);
     }
     End();
 }
@@ -103,6 +106,7 @@ void BombPlaneFly::ClearTargetItem() {
 void BombPlaneFly::End() {
     t.Kill();
     targetMatchItem = {};
+    target_.reset();
     FlyState = 0;
     RemoveWaitingList();
     ReturnToPool();

@@ -3,6 +3,8 @@
 // template "BombPlaneFly", or "BombTNTFly" for a TNT, and goes back to the pool it came from.
 #pragma once
 
+#include <optional>
+
 #include "board/model/Cell.h"
 #include "pieces/effects/SeekingPlane.h"
 
@@ -36,7 +38,8 @@ private:
     int sweet1Id = 0;
     int sweet2Id = 0;
     int FlyType = 0;
-    Cell target_;
+    // The cell chosen stays the target whatever becomes of the piece that stood there: the plane lands on it.
+    std::optional<Cell> target_;
     int count = 0;  // Searches made.
     float seeking_ = 0;
 };
