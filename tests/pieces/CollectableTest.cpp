@@ -1,5 +1,6 @@
 // Collectables reach their counters through what they send flying, and each counts once.
 #include "board/ItemIds.h"
+#include "board/goals/GoalTracker.h"
 #include "board/piece/MatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int Bird = 11003;
 constexpr int Hen = 11004;
+constexpr int Red = 10003;
 
 class CollectableTest : public PieceBoard {};
 
@@ -87,6 +89,48 @@ board
     hen->Hp = 1;
     hen->NorClear(0);
     EXPECT_TRUE(Game().RunUntil([&] { return Count(State(), Hen) == 0; }, 3));
+}
+
+// The level's end waits for every flight of every kind: an egg that lands does not stand for a copy still flying.
+TEST_F(CollectableTest, EveryKindOfFlightHoldsTheEndUntilItLands) {
+    Open(R"(moves 10
+goals red:5 hen:9
+colours yellow green
+spawners none
+legend C=stone-cat E=hen P=plane
+board
+  C C C C P
+  C r C E C
+  C C C C C
+)");
+    GoalTracker& goals = Match().Goals();
+    MatchItem* red = Main({1, 1});
+    red->waitIndex = 60;  // Its copy sets off after the egg has landed.
+    ASSERT_TRUE(goals.CheckIsCollectClear(*red));
+    Match().SetClearMatchItem(3, 1);
+    ASSERT_TRUE(Game().RunUntil([&] { return Goal(State(), Hen) == 8; }, 3)) << "the egg lands";
+    EXPECT_EQ(Goal(State(), Red), 5);
+    EXPECT_TRUE(goals.FlightsInAir()) << "the copy is still on its way";
+    ASSERT_TRUE(Game().RunUntil([&] { return Goal(State(), Red) == 4; }, 3));
+    EXPECT_FALSE(goals.FlightsInAir());
+}
+
+TEST_F(CollectableTest, ALastMoveWhoseGoalsOnlyTheirFlightsMeetIsWon) {
+    Open(R"(moves 1
+goals red:3 hen:1
+colours yellow green
+spawners none
+legend E=hen
+board
+  y g y g
+  g y E y
+  r r g r
+  y g y g
+)");
+    Do("swap 2 2 3 2");
+    const Json state = State();
+    EXPECT_EQ(state["result"].AsString(), "won");
+    EXPECT_EQ(Goal(state, Red) + Goal(state, Hen), 0);
 }
 
 }  // namespace

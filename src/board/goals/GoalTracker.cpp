@@ -64,12 +64,10 @@ bool GoalTracker::CheckIsCollectClear(MatchItem& item) {
         return false;
     }
     if (collectId == Global::GetGoldMatchId()) {
-        FlightLaunched();
         BoardEffects::FlyCoin(board_, item, counter);
         return false;
     }
     if (plain) {
-        FlightLaunched();
         BoardEffects::FlyToGoal(board_, item, counter);
         return true;
     }

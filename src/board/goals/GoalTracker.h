@@ -31,7 +31,8 @@ public:
     void CheckWuguoKE();
     bool AllMet() const;
 
-    // Flights towards a counter, from their launch, start delay included, to their arrival.
+    // Flights of every kind towards a counter or a curtain, from their launch, start delay included, to their
+    // arrival. Each flight reports its own launch and landing.
     void FlightLaunched() { ++flightsInAir_; }
     void FlightArrived() { flightsInAir_ = std::max(0, flightsInAir_ - 1); }
     bool FlightsInAir() const { return flightsInAir_ > 0; }

@@ -50,7 +50,6 @@ void MatchCollectItem::SetCollectGold(int ID, std::string_view spritename, int a
 }
 
 void MatchCollectItem::SetAniCollectNumber() {
-    if (matchmananger) matchmananger->Goals().FlightArrived();
     Count();
 }
 
@@ -71,7 +70,6 @@ void MatchCollectItem::Count() {
 }
 
 void MatchCollectItem::SetAniCollectGold() {
-    if (matchmananger) matchmananger->Goals().FlightArrived();
     anmiator->Play("CollectBigAni");
     SetNum(number + 1);
 }

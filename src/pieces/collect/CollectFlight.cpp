@@ -2,6 +2,7 @@
 
 #include "board/MatchManager.h"
 #include "board/MatchTools.h"
+#include "board/goals/GoalTracker.h"
 #include "board/goals/MatchCollectItem.h"
 
 namespace Tolva {
@@ -51,7 +52,14 @@ void CollectFlight::Update() {
 }
 
 void CollectFlight::Launch(MatchManager& board) {
+    Land();
     _matchManager = board;
+    board.Goals().FlightLaunched();
+}
+
+void CollectFlight::Land() {
+    if (_matchManager) _matchManager->Goals().FlightArrived();
+    _matchManager = {};
 }
 
 void CollectFlight::Shrink() {
@@ -61,14 +69,14 @@ void CollectFlight::Shrink() {
 
 void CollectFlight::FlyToCounter(Ref<MatchCollectItem> collect) {
     if (!_matchManager || !collect) {
-        _matchManager = {};
+        Land();
         MatchTools::RecyclingPrefabObj(GetNode());
         return;
     }
     const Ref<CollectFlight> self = this;
     FlyAlongCurve(*_matchManager, GetNode(), collect->GetPosition(), curve_, [self, collect] {
         if (collect) collect->SetAniCollectNumber();
-        if (self) self->_matchManager = {};
+        if (self) self->Land();
     });
 }
 

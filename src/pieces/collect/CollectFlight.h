@@ -28,7 +28,10 @@ public:
     void Update() override;
 
 protected:
+    // The board counts the flight as in the air from here, its start delay included, until it lands.
     void Launch(MatchManager& board);
+    // Arrived, or given up on its way: the board no longer waits for it.
+    void Land();
     // From twice its size to its own.
     void Shrink();
     void FlyToCounter(Ref<MatchCollectItem> collect);

@@ -34,7 +34,7 @@ void CollectGold::InitCollect(MatchManager& board, Ref<MatchCollectItem> collect
     ani->SetEnabled(true);
     ani->Play(board.Flow.gameOver ? "Gain1" : "Gain");
     Eve = [this, collect] {
-        if (!_matchManager || !collect) return;
+        if (!_matchManager || !collect) return Land();
         const Ref<MatchManager> match = _matchManager;
         FlyAlongCurve(*_matchManager, GetNode(), collect->GetPosition(), curve_, [this, match, collect] {
             if (match && collect) {
@@ -44,7 +44,7 @@ void CollectGold::InitCollect(MatchManager& board, Ref<MatchCollectItem> collect
                     collect->SetAniCollectNumber();
                 }
             }
-            _matchManager = {};
+            Land();
         });
     };
 }
@@ -54,7 +54,7 @@ void CollectGold::InitEndCollect(int /*index*/, MatchManager& board, Ref<MatchCo
     ani->SetEnabled(true);
     ani->Play(fmt::format("Gain{}", Random::Cosmetic().Range(1, BonusClips + 1)));
     Eve = [this, collect] {
-        if (!_matchManager || !collect) return;
+        if (!_matchManager || !collect) return Land();
         const Ref<MatchManager> match = _matchManager;
         const Ref<Node> root = GetNode();
         Tweens()
@@ -65,7 +65,7 @@ void CollectGold::InitEndCollect(int /*index*/, MatchManager& board, Ref<MatchCo
             })
             .OnComplete([this, collect, root] {
                 if (collect) collect->SetAniCollectGold();
-                _matchManager = {};
+                Land();
                 if (root) MatchTools::RecyclingPrefabObj(root);
             });
         ani->SetEnabled(false);

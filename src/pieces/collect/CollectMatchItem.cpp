@@ -67,7 +67,7 @@ Routine CollectMatchItem::wait1(float waittime) {
     });
     MatchItem* curtain = TargetCuratin.Get();
     if (!curtain || !_matchManager) {
-        _matchManager = {};
+        Land();
         MatchTools::RecyclingPrefabObj(self);
         co_return;
     }
@@ -77,7 +77,7 @@ Routine CollectMatchItem::wait1(float waittime) {
     FlyAlongCurve(*_matchManager, self, curtain->AimPoint(), path, [this, target] {
         // A curtain already at 0 ignores the hit.
         if (MatchItem* reached = target.Get()) reached->NorClear(0);
-        _matchManager = {};
+        Land();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "board/ItemIds.h"
 #include "board/MatchManager.h"
 #include "board/MatchTools.h"
+#include "board/goals/GoalTracker.h"
 #include "board/goals/MatchCollectItem.h"
 #include "board/piece/PieceRef.h"
 #include "engine/base/CallCopy.h"
@@ -39,9 +40,12 @@ void SendBird(MatchItem& piece, const BirdFlight& flight) {
     const Ref<Node> bird = MatchTools::GetEffectObj("CollectBird", piece.GetLocalPosition(), 0);
     const FlightCurve curve{
         .Ve3Level = flight.pull, ._segmentNum = BirdPoints, .seconds = flight.seconds, .ease = Ease::InOutCubic};
-    FlyAlongCurve(piece.Board(), bird, counter->GetPosition(), curve, [counter] {
+    MatchManager& board = piece.Board();
+    FlyAlongCurve(board, bird, counter->GetPosition(), curve, [counter, owner = Ref<MatchManager>(board)] {
         if (counter) counter->SetAniCollectNumber();
+        if (owner) owner->Goals().FlightArrived();
     });
+    board.Goals().FlightLaunched();
 }
 
 // Plays "Clear" and then runs `then` on the piece, when it is still the same life.
