@@ -5,6 +5,8 @@
 #include "board/goals/MoveBudget.h"
 #include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
+#include "board/piece/PieceRef.h"
+#include "board/play/FlyInLauncher.h"
 #include "board/play/LevelOutcome.h"
 #include "engine/audio/Audio.h"
 #include "tests/board/BoardFixture.h"
@@ -162,6 +164,35 @@ spawners 1,0
     EXPECT_EQ(rows[0][0], 0) << "no spawner feeds the top of the first column";
     EXPECT_EQ(rows[0][2], 0) << "nor of the last";
     EXPECT_NE(rows[1][0], 0) << "a piece slid down from the spawner's column";
+    ForgiveMissingBombs();
+}
+
+// The bird (11003) falls but is not a plain piece, so the cell that the cat leaves is the only one a thrown piece can
+// take; the bird beside it could slide into it.
+TEST_F(BoardPlayTest, ACellThatAPieceIsThrownIntoIsKeptFromSlidesUntilItLands) {
+    Open(Unfed, R"(
+board
+  S S S S P
+  S 11003 S S S
+  S S S S S
+)");
+    const Ref<MatchManager> board = Board();
+    const PieceRef bird = PieceAt({1, 1});
+    board->SetClearMatchItem(2, 2);
+    bool thrown = false;
+    Game().onFrame = [&] {
+        const MatchItem* free = PieceAt({2, 2});
+        if (thrown || !free || free->Type != MatchType::EMPTY) return;
+        thrown = true;
+        board->FlyIns().CreateBoardMatchItemSheep(board->GetNode(), ItemId::FirstColor, 1);
+    };
+    Do({"wait 2", "settle"});
+    Game().onFrame = {};
+    ASSERT_TRUE(thrown);
+    ASSERT_TRUE(bird);
+    EXPECT_EQ(PieceAt(bird->GetCell()), bird.Get()) << "the grid holds the bird where it stands";
+    EXPECT_EQ(bird->GetCell(), (Cell{1, 1})) << "it waited";
+    EXPECT_EQ(Main()[2][2], ItemId::FirstColor) << "the thrown piece landed";
     ForgiveMissingBombs();
 }
 

@@ -4,6 +4,7 @@
 #include "board/goals/MoveBudget.h"
 #include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
+#include "board/piece/PieceRef.h"
 #include "board/play/LevelOutcome.h"
 #include "board/play/Reshuffler.h"
 #include "tests/board/BoardFixture.h"
@@ -112,6 +113,29 @@ TEST_F(LevelOutcomeTest, AWinTurnsTheMovesLeftIntoGoldThatTheSkipPaysOnce) {
     board->Outcome().Skip();
     Game().Wait(2);
     EXPECT_EQ(Count(BoardEvent::Cleared), 1) << "the reward is paid once";
+    ForgiveMissingBombs();
+}
+
+TEST_F(LevelOutcomeTest, WonOnItsLastMoveTheBonusSetsTheBombsOffOnTheNextFrame) {
+    Open("moves 1\ngoals red:3\ncolours y g b\nfill none", R"(
+board
+  g y g y
+  y g y g
+  r r g r
+  g y b P
+)");
+    const Ref<MatchManager> board = Board();
+    const PieceRef plane = PieceAt({3, 3});
+    int frame = 0, wonAt = -1, offAt = -1;
+    Game().onFrame = [&] {
+        ++frame;
+        if (wonAt < 0 && board->Outcome().Result == LevelResult::Won) wonAt = frame;
+        if (offAt < 0 && (!plane || plane->Hp == 0)) offAt = frame;
+    };
+    Do("swap 2 2 3 2");
+    Game().onFrame = {};
+    ASSERT_GE(wonAt, 0);
+    EXPECT_EQ(offAt - wonAt, 1);
     ForgiveMissingBombs();
 }
 

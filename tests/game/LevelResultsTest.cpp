@@ -1,5 +1,10 @@
 // What follows a board: the gold and the record of a clear, the way on to the next level, and continues.
+#include "board/goals/GoalTracker.h"
+#include "board/goals/MatchCollectItem.h"
+#include "board/goals/MoveBudget.h"
+#include "board/play/LevelOutcome.h"
 #include "core/text/GoldText.h"
+#include "engine/audio/Audio.h"
 #include "engine/storage/Preferences.h"
 #include "game/controller/Prompts.h"
 #include "tests/game/RoadTest.h"
@@ -58,6 +63,24 @@ TEST_F(LevelResultsTest, GoodsInTheRewardAreGrantedAndABadPieceOfItIsSkipped) {
     EXPECT_EQ(Player().Gold, gold + 80);
     EXPECT_EQ(Player().CurNumber, 7) << "the clear is recorded all the same";
     Faults::Reset();
+}
+
+TEST_F(LevelResultsTest, EachResultPlaysItsSoundOnce) {
+    Home(6);
+    StartLevel();
+    const auto played = [](std::string_view sound) { return std::ranges::count(Audio::History(), sound); };
+    Audio::ClearHistory();
+    Board()->Moves().SetCurSteps(0);
+    Do("until MatchGameOver 5");
+    EXPECT_EQ(played("level_failed"), 1);
+    Do({"tap MatchGameOver.ReviveBtn", "wait 0.3"});
+
+    Audio::ClearHistory();
+    for (const auto& [goal, counter] : Board()->Goals().ColDict) counter->SetNum(0);
+    ASSERT_TRUE(Game().RunUntil([&] { return Board()->Outcome().Result == LevelResult::Won; }, 5));
+    Board()->Outcome().Skip();
+    Do("until MatchGameClear 5");
+    EXPECT_EQ(played("level_completed"), 1);
 }
 
 TEST_F(LevelResultsTest, ContinuesCostMoreEachTimeAndGivingUpCountsAFailure) {

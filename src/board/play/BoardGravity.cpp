@@ -48,6 +48,8 @@ void BoardGravity::CheckBoardFill(int x, int y) {
         if (under->UnLock || under->GetStableState() == MatchState::MoveState) return;
         if (under->Type == MatchType::EMPTY) return MoveInto(*piece, cell, below);
         if (under->GetStableState() == MatchState::SteadyState) {
+            // A reserved EMPTY cell waits for the piece flying in to it, as a straight fall does: a piece that slid
+            // in would be put out of the grid by the landing and stay on the board as a ghost no hit can reach.
             for (const int side : {-1, 1}) {
                 const Cell target{x + side, y + 1};
                 if (!stage_.Contains(target)) continue;
@@ -69,6 +71,7 @@ void BoardGravity::CheckBoardFill(int x, int y) {
         const Cell target{x + side, y + 1};
         if (!stage_.Contains(target)) continue;
         MatchItem* there = stage_.GridAll[target] ? stage_.ItemAll[target] : nullptr;
+        // Reserved for a piece flying in, as above.
         if (!there || there->Type != MatchType::EMPTY || there->UnLock) continue;
         // The first side whose target qualifies decides alone.
         if (OpenColumnClosed(x + side, y)) MoveInto(*piece, cell, target);

@@ -98,7 +98,6 @@ void LevelOutcome::Fail() {
     flow.gameEnd = true;
     flow.gameOver = true;
     Result = LevelResult::Lost;
-    Play("level_failed");
     board_.Raise(BoardEvent::Failed, {.IDType = static_cast<int>(board_.UIMatchType), .GoodsID = ReviceCount});
     ++ReviceCount;
 }
@@ -118,7 +117,6 @@ void LevelOutcome::Win() {
         if (piece->MatchID == ItemId::LightBall) EndGold += GoldPerLightBall;
     }
     Result = LevelResult::Won;
-    Play("level_completed");
     board_.StartCoroutine(WaitClear());
     flow.checkGameOver = true;
 }
@@ -200,7 +198,7 @@ Routine LevelOutcome::WaitClear() {
             co_await Wait::Seconds(0.5f);
         }
         // Give the sweep a frame to turn the marked pieces into bombs.
-        co_await Wait::Seconds(0.1f);
+        co_await Wait::NextFrame();
         BoardStage& stage = board_.Stage();
         int rockets = 0, tnts = 0;
         const Ref<MatchCollectItem> counter = screen.GoalCounters(1).front();
