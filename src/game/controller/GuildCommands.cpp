@@ -110,7 +110,7 @@ void GuildCommands::NetToSelectGuildData(int id) {
 void GuildCommands::NetChangeGuildConfig(int id, int guildType, int addNeedLevel, const std::string&) {
     ChangeGuildConfigRequest request;
     request.guildId = id;
-    request.guildName = Global::CurGuildData ? Global::CurGuildData->guildName : "";
+    if (Global::CurGuildData) request.guildName = Global::CurGuildData->guildName;
     request.guildType = guildType;
     request.guildNeedLeve = addNeedLevel;
     Send(CommandId::ChangeGuildConfig, request, true);
@@ -185,8 +185,10 @@ void GuildCommands::NetSendActTeamPlayerClear() {
 void GuildCommands::ToSetGuildData(const GuildData& data) {
     Global::CurGuildId = data.guildID;
     if (HasPlayer()) {
-        const auto own = std::ranges::find(data.guildPlayerList, Player().UserID, &PlayerMiniData::userID);
-        if (own != data.guildPlayerList.end()) {
+        // A guild sent without its members finds no one, and keeps the role and join time.
+        const std::vector<PlayerMiniData> members = data.guildPlayerList.value_or(std::vector<PlayerMiniData>{});
+        const auto own = std::ranges::find(members, Player().UserID, &PlayerMiniData::userID);
+        if (own != members.end()) {
             Global::CurGuildJoinTime = own->joinTime;
             Global::CurGuildJobType = own->guildJobType;
         }
@@ -212,7 +214,7 @@ void GuildCommands::ProcessNetTcpCommand(const NetWorkHttpEventArgs& e) {
         Zone().GotoLoginScene();
         return;
     }
-    if (response->state == NetResponse::Failed) return Super::ShowTips(response->errorStr);
+    if (response->state == NetResponse::Failed) return Super::ShowTips(response->errorStr.value_or(""));
     try {
         Dispatch(packet.CmdId, packet.PacketString);
     } catch (const Fault& failure) {
@@ -272,7 +274,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         if (Global::CurGuildData) {
             Global::CurGuildData->guildType = answer.guildType;
             Global::CurGuildData->guildAddLevel = answer.guildNeedLeve;
-            Global::CurGuildData->guildName = answer.guildName;
+            Global::CurGuildData->guildName = answer.guildName.value_or("");
         }
         zone.guild.CloseGuildSetWindow();
         zone.RefreshPanel(false);
@@ -280,7 +282,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
     }
     case CommandId::ChangeGuildNotice: {
         const auto answer = read((ChangeGuildNoticeResponse*)nullptr);
-        if (Global::CurGuildData) Global::CurGuildData->guildDetail = answer.guildNoticeStr;
+        if (Global::CurGuildData) Global::CurGuildData->guildDetail = answer.guildNoticeStr.value_or("");
         zone.guild.CloseGuildEditorNoticeWindow();
         break;
     }

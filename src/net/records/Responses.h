@@ -1,7 +1,9 @@
-// The answer to every command. The local server writes these same records.
+// The answer to every command. The local server writes these same records. A list or text that the answer leaves
+// out, or gives as null, reads as nothing, which is not the same as an empty one.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ struct NetResponse {
     static constexpr int AccountRejected = 4;  // The game wipes its save.
 
     int state = 0;
-    std::string errorStr;
+    std::optional<std::string> errorStr;
     JSON_FIELDS(state, errorStr)
 };
 
@@ -33,12 +35,12 @@ struct GameHeartBeatResponse : NetResponse {
 };
 
 struct GetRandomGuildListResponse : NetResponse {
-    std::vector<GuildMiniData> guildMiniDataList;
+    std::optional<std::vector<GuildMiniData>> guildMiniDataList;
     JSON_FIELDS_WITH_BASE(NetResponse, guildMiniDataList)
 };
 
 struct GetSearchGuildListResponse : NetResponse {
-    std::vector<GuildMiniData> guildMiniDataList;
+    std::optional<std::vector<GuildMiniData>> guildMiniDataList;
     JSON_FIELDS_WITH_BASE(NetResponse, guildMiniDataList)
 };
 
@@ -60,20 +62,20 @@ struct ToGetGuildResponse : NetResponse {
 };
 
 struct ChangeGuildConfigResponse : NetResponse {
-    std::string guildName;
+    std::optional<std::string> guildName;
     int guildType = 0;
     int guildNeedLeve = 0;
     JSON_FIELDS_WITH_BASE(NetResponse, guildName, guildType, guildNeedLeve)
 };
 
 struct ChangeGuildNoticeResponse : NetResponse {
-    std::string guildNoticeStr;
+    std::optional<std::string> guildNoticeStr;
     JSON_FIELDS_WITH_BASE(NetResponse, guildNoticeStr)
 };
 
 struct SendGetStaminaMessageResponse : NetResponse {
     DateTime EndStaminaTime;
-    std::vector<GuildStaminaMsgData> guildStaminaMsgDataList;
+    std::optional<std::vector<GuildStaminaMsgData>> guildStaminaMsgDataList;
     JSON_FIELDS_WITH_BASE(NetResponse, EndStaminaTime, guildStaminaMsgDataList)
 };
 
@@ -100,7 +102,7 @@ struct GetSendYueKaRewardResponse : NetResponse {
 };
 
 struct ToGetReddotResponse : NetResponse {
-    std::vector<GuildReddotData> guildReddotDataList;
+    std::optional<std::vector<GuildReddotData>> guildReddotDataList;
     JSON_FIELDS_WITH_BASE(NetResponse, guildReddotDataList)
 };
 
