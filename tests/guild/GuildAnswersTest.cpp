@@ -1,4 +1,6 @@
-// Answers whose lists are left out: each is handled as a list with nothing in it, and nothing fails.
+// Answers that leave out what they carry: a missing list is handled as one with nothing in it, and an answer about a
+// guild without the guild changes nothing.
+#include "engine/base/Log.h"
 #include "net/command/NetHttpPacket.h"
 #include "net/command/NetWorkHttp.h"
 #include "net/records/CommandId.h"
@@ -46,6 +48,24 @@ TEST_F(GuildAnswersTest, AListLeftOutShowsNothingAndAGuildWithoutMembersKeepsThe
     EXPECT_TRUE(IsShown("GameMainUI.GuildMainUIObj"));
     EXPECT_TRUE(Tab().StaminaList.empty());
     EXPECT_EQ(TextOf("GameMainUI.GuildMainTxt"), "Gulls");
+}
+
+TEST_F(GuildAnswersTest, AGuildAnswerWithoutItsGuildIsLoggedAndChangesNothing) {
+    Home(21);
+    OpenGuildTab();
+    Player().Gold = 600;
+    int errors = 0;
+    const int listener = Log::AddListener([&](std::string_view line, LogKind kind) {
+        errors += kind == LogKind::Error && line.find("guildData") != std::string_view::npos;
+    });
+    for (const int id : {CommandId::CreateGuild, CommandId::JoinGuild, CommandId::GetGuild}) {
+        Answer(id, R"({"state":0,"errorStr":null,"guildData":null})");
+    }
+    Log::RemoveListener(listener);
+    EXPECT_EQ(errors, 3);
+    EXPECT_EQ(Player().Gold, 600) << "nothing is paid for a guild that did not come";
+    EXPECT_EQ(Global::CurGuildId, NoGuildId);
+    EXPECT_FALSE(Global::CurGuildData);
 }
 
 }  // namespace

@@ -100,10 +100,12 @@ TEST_F(CommandPacketTest, AnAnswersMissingOrNullListIsToldApartFromAnEmptyOne) {
             .UnpackMessage<ToGetGuildResponse>()
             ->guildData;
     };
-    const GuildData without = guild(R"({"state":0,"guildData":{"guildID":3}})");
-    EXPECT_EQ(without.guildID, 3);
-    EXPECT_FALSE(without.guildPlayerList);
-    EXPECT_TRUE(guild(R"({"state":0,"guildData":{"guildID":3,"guildPlayerList":[]}})").guildPlayerList);
+    EXPECT_FALSE(guild(R"({"state":0})"));
+    const std::optional<GuildData> without = guild(R"({"state":0,"guildData":{"guildID":3}})");
+    ASSERT_TRUE(without);
+    EXPECT_EQ(without->guildID, 3);
+    EXPECT_FALSE(without->guildPlayerList);
+    EXPECT_TRUE(guild(R"({"state":0,"guildData":{"guildID":3,"guildPlayerList":[]}})")->guildPlayerList);
     EXPECT_FALSE(
         NetHttpPacket::FromAnswer("\x00\x00\x03\xFF{\"errorStr\":null}"s).UnpackMessage<NetResponse>()->errorStr);
 }

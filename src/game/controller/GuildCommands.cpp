@@ -226,6 +226,11 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
     PlayZone& zone = Zone();
     GuildTab* tab = HomeGuildTab(zone);
     const auto read = [&]<class T>(T*) { return FromJson<T>(json); };
+    // An answer about a guild that leaves the guild out cannot be acted on, as if it did not read.
+    const auto guildOf = [](const auto& answer) -> const GuildData& {
+        Require(answer.guildData.has_value(), "the answer holds no guildData");
+        return *answer.guildData;
+    };
     switch (id) {
     case CommandId::PlayerLogin: {
         const auto answer = read((GamePlayerLoginResponse*)nullptr);
@@ -240,18 +245,18 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         if (tab) tab->GetSearchList(read((GetSearchGuildListResponse*)nullptr).guildMiniDataList);
         break;
     case CommandId::CreateGuild: {
-        const auto answer = read((ToCreateGuildResponse*)nullptr);
+        const GuildData guild = guildOf(read((ToCreateGuildResponse*)nullptr));
         if (!StorageManager::SetGold(-Global::GetGuildSystemParamsInt(CreateCostParam), true)) break;
-        ToSetGuildData(answer.guildData);
-        NetSendGetStaminaMessage(answer.guildData.guildID);
+        ToSetGuildData(guild);
+        NetSendGetStaminaMessage(guild.guildID);
         zone.RefreshPanel(true);
         break;
     }
     case CommandId::JoinGuild: {
-        const auto answer = read((ToJoinGuildResponse*)nullptr);
+        const GuildData guild = guildOf(read((ToJoinGuildResponse*)nullptr));
         zone.guild.CloseGuildAddWindow();
-        ToSetGuildData(answer.guildData);
-        if (toGetGuildDataCallBack) CallCopy(toGetGuildDataCallBack, answer.guildData);
+        ToSetGuildData(guild);
+        if (toGetGuildDataCallBack) CallCopy(toGetGuildDataCallBack, guild);
         break;
     }
     case CommandId::LeaveGuild:
@@ -265,8 +270,8 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         zone.InitMainUI(GameMainType::Main, 0);
         break;
     case CommandId::GetGuild: {
-        const auto answer = read((ToGetGuildResponse*)nullptr);
-        if (toGetGuildDataCallBack) CallCopy(toGetGuildDataCallBack, answer.guildData);
+        const GuildData guild = guildOf(read((ToGetGuildResponse*)nullptr));
+        if (toGetGuildDataCallBack) CallCopy(toGetGuildDataCallBack, guild);
         break;
     }
     case CommandId::ChangeGuildConfig: {
@@ -297,7 +302,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         Global::CurGuildEndTiLiTime = answer.EndStaminaTime;
         if (tab) {
             tab->sendConrtrol->RefreshWindow();
-            tab->AddGetTiLiMessage(answer.staminaMsgData);
+            if (answer.staminaMsgData) tab->AddGetTiLiMessage(*answer.staminaMsgData);
         }
         if (ActivityMnager::Current()) ActivityMnager::Current()->ToGetMissionProgress(AskMission, 1);
         break;
@@ -308,7 +313,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         StorageManager::SetGold(HelpGold, true);
         // The bar shows the helper's new gold at once.
         zone.titleBar.RefreshGold();
-        if (tab) tab->RefreshGetTiLiMessage(answer.staminaMsgData);
+        if (tab && answer.staminaMsgData) tab->RefreshGetTiLiMessage(*answer.staminaMsgData);
         break;
     }
     case CommandId::CollectStamina: {

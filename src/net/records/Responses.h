@@ -1,5 +1,5 @@
-// The answer to every command. The local server writes these same records. A list or text that the answer leaves
-// out, or gives as null, reads as nothing, which is not the same as an empty one.
+// The answer to every command. The local server writes these same records. A record, list or text that the answer
+// leaves out, or gives as null, reads as nothing, which is not the same as an empty one.
 #pragma once
 
 #include <cstdint>
@@ -45,19 +45,19 @@ struct GetSearchGuildListResponse : NetResponse {
 };
 
 struct ToCreateGuildResponse : NetResponse {
-    GuildData guildData;
+    std::optional<GuildData> guildData;
     JSON_FIELDS_WITH_BASE(NetResponse, guildData)
 };
 
 struct ToJoinGuildResponse : NetResponse {
-    GuildData guildData;
+    std::optional<GuildData> guildData;
     JSON_FIELDS_WITH_BASE(NetResponse, guildData)
 };
 
 struct ToLeaveGuildResponse : NetResponse {};
 
 struct ToGetGuildResponse : NetResponse {
-    GuildData guildData;
+    std::optional<GuildData> guildData;
     JSON_FIELDS_WITH_BASE(NetResponse, guildData)
 };
 
@@ -81,12 +81,12 @@ struct SendGetStaminaMessageResponse : NetResponse {
 
 struct SendNeedStaminaMessageResponse : NetResponse {
     DateTime EndStaminaTime;
-    GuildStaminaMsgData staminaMsgData;
+    std::optional<GuildStaminaMsgData> staminaMsgData;
     JSON_FIELDS_WITH_BASE(NetResponse, EndStaminaTime, staminaMsgData)
 };
 
 struct SendHelpStaminaMessageResponse : NetResponse {
-    GuildStaminaMsgData staminaMsgData;
+    std::optional<GuildStaminaMsgData> staminaMsgData;
     JSON_FIELDS_WITH_BASE(NetResponse, staminaMsgData)
 };
 
