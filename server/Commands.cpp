@@ -11,8 +11,14 @@ Json Success(Fields... fields) {
     return ToJsonTree(Response{{}, std::move(fields)...});
 }
 
+// A text that the game leaves unset comes as null, and reads as empty.
+std::string TextOf(const Json& request, std::string_view key) {
+    const Json& text = request[key];
+    return text.IsNull() ? "" : text.AsString();
+}
+
 GuildSettings SettingsOf(const Json& request) {
-    return {request["guildName"].AsString(), request["guildType"].AsInt(), request["guildNeedLeve"].AsInt()};
+    return {TextOf(request, "guildName"), request["guildType"].AsInt(), request["guildNeedLeve"].AsInt()};
 }
 
 }  // namespace
@@ -26,10 +32,10 @@ Json Commands::Answer(int commandId, const Json& request) {
     case CommandId::PlayerLogin: return Success<GamePlayerLoginResponse>(player.id, guilds_.GuildOf(player));
     case CommandId::RandomGuildList: return Success<GetRandomGuildListResponse>(guilds_.Suggest(player));
     case CommandId::SearchGuildList:
-        return Success<GetSearchGuildListResponse>(guilds_.Search(request["searchStr"].AsString()));
+        return Success<GetSearchGuildListResponse>(guilds_.Search(TextOf(request, "searchStr")));
     case CommandId::CreateGuild:
         return Success<ToCreateGuildResponse>(
-            guilds_.Get(guilds_.Create(player, SettingsOf(request), request["guildIcon"].AsString())));
+            guilds_.Get(guilds_.Create(player, SettingsOf(request), TextOf(request, "guildIcon"))));
     default: return AnswerAboutGuild(commandId, request, player, request["guildId"].AsInt());
     }
 }
@@ -55,8 +61,8 @@ Json Commands::AnswerMember(int commandId, const Json& request, const Player& pl
         return Success<ChangeGuildConfigResponse>(settings.name, settings.type, settings.needLevel);
     }
     case CommandId::ChangeGuildNotice:
-        guilds_.SetNotice(player, guildId, request["guildNoticeStr"].AsString());
-        return Success<ChangeGuildNoticeResponse>(request["guildNoticeStr"].AsString());
+        guilds_.SetNotice(player, guildId, TextOf(request, "guildNoticeStr"));
+        return Success<ChangeGuildNoticeResponse>(TextOf(request, "guildNoticeStr"));
     case CommandId::StaminaMessages:
         return Success<SendGetStaminaMessageResponse>(board_.NextAskTime(player), board_.Messages(player, guildId));
     case CommandId::AskStamina: {
@@ -71,7 +77,7 @@ Json Commands::AnswerMember(int commandId, const Json& request, const Player& pl
     case CommandId::TakeGift:
         board_.TakeGift(player, messageId());
         return Success<GetSendYueKaRewardResponse>(messageId());
-    case CommandId::ReddotList: return Success<ToGetReddotResponse>();
+    case CommandId::ReddotList: return Success<ToGetReddotResponse>(std::vector<GuildReddotData>{});
     case CommandId::ChangeReddot: return Success<ChangeReddotResponse>(request["readReddotId"].AsInt());
     default: throw Refusal(Reason::BadRequest);
     }

@@ -51,16 +51,16 @@ std::vector<GuildMiniData> Guilds::Select(const std::string& clauses, Database::
 GuildData Guilds::Get(int guildId) {
     const std::vector<GuildMiniData> found = Select("WHERE id = ?", {guildId});
     RefuseUnless(!found.empty(), Reason::NoSuchGuild);
-    GuildData guild{found.front()};
+    GuildData guild{found.front(), std::vector<PlayerMiniData>{}};
     for (const SqlRow& row : store_.Query("SELECT id, level, name, headIcon, job, joinTime FROM members "
                                           "JOIN players ON id = player WHERE guild = ? ORDER BY joinTime, id",
                                           {guildId})) {
-        guild.guildPlayerList.push_back({.userID = row.Long(0),
-                                         .level = row.Int(1),
-                                         .name = row.Text(2),
-                                         .cardID = row.Text(3),
-                                         .guildJobType = row.Int(4),
-                                         .joinTime = Store::ToDateTime(row.Long(5))});
+        guild.guildPlayerList->push_back({.userID = row.Long(0),
+                                          .level = row.Int(1),
+                                          .name = row.Text(2),
+                                          .cardID = row.Text(3),
+                                          .guildJobType = row.Int(4),
+                                          .joinTime = Store::ToDateTime(row.Long(5))});
     }
     return guild;
 }

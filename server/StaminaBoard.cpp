@@ -8,7 +8,7 @@ namespace {
 constexpr int HelpsPerAsk = 5;
 
 bool HasHelped(const GuildStaminaMsgData& ask, const Player& player) {
-    return std::ranges::count(ask.helpUserIdList, player.id) > 0;
+    return ask.helpUserIdList && std::ranges::count(*ask.helpUserIdList, player.id) > 0;
 }
 
 }  // namespace
@@ -24,11 +24,12 @@ std::vector<GuildStaminaMsgData> StaminaBoard::Asks(int guildId) {
                                 .playerName = row.Text(2),
                                 .helpMaxCount = HelpsPerAsk,
                                 .hasGetMySelf = row.Int(3),
-                                .sendTime = Store::ToDateTime(row.Long(4))};
+                                .sendTime = Store::ToDateTime(row.Long(4)),
+                                .helpUserIdList = std::vector<int64_t>{}};
         for (const SqlRow& help : store_.Query("SELECT helper FROM helps WHERE ask = ?", {ask.staminaId})) {
-            ask.helpUserIdList.push_back(help.Long(0));
+            ask.helpUserIdList->push_back(help.Long(0));
         }
-        ask.helpCount = static_cast<int>(ask.helpUserIdList.size());
+        ask.helpCount = static_cast<int>(ask.helpUserIdList->size());
         asks.push_back(std::move(ask));
     }
     return asks;
@@ -63,8 +64,9 @@ std::vector<GuildStaminaMsgData> StaminaBoard::Messages(const Player& reader, in
                             .userId = row.Long(1),
                             .playerName = row.Text(2),
                             .helpCount = row.Int(3),
-                            .sendTime = Store::ToDateTime(row.Long(4))});
-        if (!row.Int(5)) messages.back().helpUserIdList = {reader.id};
+                            .sendTime = Store::ToDateTime(row.Long(4)),
+                            .helpUserIdList = std::vector<int64_t>{}});
+        if (!row.Int(5)) messages.back().helpUserIdList->push_back(reader.id);
     }
     for (GuildStaminaMsgData& ask : Asks(guildId)) {
         const bool concernsReader = ask.userId == reader.id || HasHelped(ask, reader);

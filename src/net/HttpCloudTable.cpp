@@ -21,7 +21,7 @@ CloudAnswer ReadAnswer(const HttpResult& result) {
     if (!result.IsSuccess()) return failure(fmt::format("status {}", result.response->status));
     const auto answer = TryFromJson<CloudAnswer>(result.response->body);
     if (!answer) return failure("unreadable answer");
-    return answer->state == 0 ? CloudAnswer{.document = answer->document} : failure(answer->errorStr);
+    return answer->state == 0 ? CloudAnswer{.document = answer->document} : failure(answer->errorStr.value_or(""));
 }
 
 void Call(const std::string& route, const std::string& key, Json document, std::function<void(CloudAnswer)> done) {
@@ -36,12 +36,14 @@ void Call(const std::string& route, const std::string& key, Json document, std::
 }  // namespace
 
 void HttpCloudTable::Save(const std::string& key, const std::string& document, Saved done) {
-    Call("/cloud/save", key, Json::Parse(document), [done](const CloudAnswer& answer) { done(answer.errorStr); });
+    Call("/cloud/save", key, Json::Parse(document),
+         [done](const CloudAnswer& answer) { done(answer.errorStr.value_or("")); });
 }
 
 void HttpCloudTable::Load(const std::string& key, Loaded done) {
     Call("/cloud/load", key, {}, [done](const CloudAnswer& answer) {
-        done(answer.document.IsNull() ? std::nullopt : std::optional(answer.document.ToString()), answer.errorStr);
+        done(answer.document.IsNull() ? std::nullopt : std::optional(answer.document.ToString()),
+             answer.errorStr.value_or(""));
     });
 }
 

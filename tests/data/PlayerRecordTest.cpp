@@ -131,6 +131,103 @@ TEST_F(PlayerRecordTest, EmptyTimesReadAsTheEpochAndMissingMembersAsEmpty) {
     EXPECT_FALSE(RoleData::TryRead("not json"));
 }
 
+TEST_F(PlayerRecordTest, TextsNeverSetAreStoredAsNull) {
+    RoleData record = FullRecord();
+    record.SetCardList({{.ID = 2, .number = 1}});
+    const Json stored = ToJsonTree(record);
+    for (const char* key : {"UpdateDataTime", "UpdateClearTime"}) EXPECT_TRUE(stored[key].IsNull()) << key;
+    EXPECT_TRUE(ToJsonTree(RoleData())["YZDataStr"].IsNull());
+    EXPECT_TRUE(Json::Parse(stored["CardListStr"].AsString()).Items().at(0)["gettime"].IsNull());
+    EXPECT_EQ(*RoleData::TryRead(stored.ToString()), record);
+}
+
+// As the game stored a player before it could say null: every unset text as "".
+constexpr std::string_view EarlierSave =
+    R"({"accoundStr":"acc","UserID":7,"CreationTime":"2030-01-01 08:00:00","UpdateDataTime":"","RoleName":"Mira",)"
+    R"("RoleNewChangeName":1,"ChangeRoleCount":1,"RoleSignature":"","TiLi":4,"TiLiMax":5,"AddTiLiMax":0,)"
+    R"("LastReplyTimeStr":"2030-01-07 11:00:00","Gold":1234,"CurNumber":12,"UpdateClearTime":"",)"
+    R"("LoginTime":"2030-01-07 11:00:00","GoodsListStr":"[]","HeadGoodsListStr":"[]",)"
+    R"("CardListStr":"[{\"Goodid\":300001,\"ID\":1,\"Using\":1,\"isYuanZhenging\":0,\"isAnimal\":1,)"
+    R"(\"Favorable\":2,\"number\":1,\"gettime\":\"\",\"StoryId\":[],\"FavRewardId\":[]}]",)"
+    R"("CurCardId":1,"BuffsList":[{"ID":2,"BuffStamp":30,"StartTimeStr":"2030-01-07 11:00:00",)"
+    R"("EndTimeStr":"2030-01-07 11:30:00","StartTime":"2030-01-07T11:00:00","EndTime":"2030-01-07T11:30:00"}],)"
+    R"("ToBuyShopId":[],"MonthData":null,"YZDataStr":"","CurPlayerHeadIcon":"head_mira","GetTiLiMax":5,)"
+    R"("LastReplyTime":"2030-01-07T11:00:00","GoodsList":[],"HeadGoodsList":[],"CardList":[],)"
+    R"("YZData":{"YZGold":0,"MapID":0,"EndTime":"0001-01-01T00:00:00","CardID":0,"PictList":[]}})";
+
+TEST_F(PlayerRecordTest, ASaveFromBeforeNullsLoadsAndKeepsItsEmptyTexts) {
+    StorageManager::ToSaveAccountData(EarlierSave);
+    Global::Data->roleData = nullptr;
+    const auto loaded = StorageManager::GetLoaclData();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Gold, 1234);
+    EXPECT_EQ(loaded->CurNumber, 12);
+    EXPECT_EQ(loaded->UpdateClearTime, "");
+    EXPECT_EQ(loaded->GetYZData(), YZData());
+    ASSERT_EQ(loaded->GetCardList().size(), 1u);
+    EXPECT_EQ(loaded->GetCardList()[0].gettime, "");
+    EXPECT_EQ(loaded->GetCardList()[0].Favorable, 2);
+    EXPECT_EQ(Json::Parse(StorageManager::ToGetAccountData())["UpdateDataTime"], Json(""));
+}
+
+struct BadMember {
+    std::string_view name, path, value;
+};
+
+void PrintTo(const BadMember& bad, std::ostream* out) {
+    *out << bad.path << (bad.path.empty() ? "" : "/") << bad.name << " = " << bad.value;
+}
+
+class PlayerRecordBadMemberTest : public PlayerRecordTest, public testing::WithParamInterface<BadMember> {};
+
+// A member that does not read keeps what the record held before it, says so once, and costs nothing else.
+TEST_P(PlayerRecordBadMemberTest, CostsOnlyItself) {
+    Json stored = Json::Parse(EarlierSave);
+    const BadMember& bad = GetParam();
+    if (bad.path.empty()) {
+        stored.Set(bad.name, Json::Parse(bad.value));
+    } else {
+        Json item = stored[bad.path].Items().at(0);
+        item.Set(bad.name, Json::Parse(bad.value));
+        stored.Set(bad.path, Json::Array({item}));
+    }
+    StorageManager::ToSaveAccountData(stored.ToString());
+    Global::Data->roleData = nullptr;
+
+    const auto loaded = StorageManager::GetLoaclData();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Gold, 1234);
+    EXPECT_EQ(loaded->CurNumber, 12);
+    ASSERT_EQ(loaded->GetCardList().size(), 1u);
+    EXPECT_EQ(loaded->GetCardList()[0].Favorable, 2);
+    EXPECT_EQ(loaded->GetLastReplyTime(), DateTime(2030, 1, 7, 11, 0, 0));
+    ASSERT_EQ(loaded->BuffsList.size(), 1u);
+    EXPECT_EQ(loaded->BuffsList[0].GetStartTime(), DateTime(2030, 1, 7, 11, 0, 0));
+    EXPECT_EQ(std::ranges::count_if(LogLines(),
+                                    [&](const std::string& line) {
+                                        return line.find(fmt::format("\"{}\" does not read", bad.name)) !=
+                                               std::string::npos;
+                                    }),
+              1);
+    EXPECT_EQ(Preferences::GetString("AccountDataBackup"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, PlayerRecordBadMemberTest,
+    testing::Values(BadMember{"LastReplyTime", "", R"("not a date")"}, BadMember{"LastReplyTime", "", "17"},
+                    BadMember{"StartTime", "BuffsList", R"("31/31/2030")"}, BadMember{"UpdateClearTime", "", "[]"}),
+    [](const testing::TestParamInfo<BadMember>& info) { return fmt::format("{}{}", info.param.name, info.index); });
+
+TEST_F(PlayerRecordTest, OfTwoMembersForOneTimeTheLaterWrittenCounts) {
+    // Written with the text after its date member, the text is what counts.
+    const auto read = RoleData::TryRead(
+        R"({"LastReplyTime":"2031-02-03T04:05:06","LastReplyTimeStr":"2030-01-07 11:00:00","BuffsList":[)"
+        R"({"StartTime":"2031-02-03T04:05:06","StartTimeStr":"2030-01-07 11:00:00"}]})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetLastReplyTime(), DateTime(2030, 1, 7, 11, 0, 0));
+    EXPECT_EQ(read->BuffsList.at(0).GetStartTime(), DateTime(2030, 1, 7, 11, 0, 0));
+}
+
 TEST_F(PlayerRecordTest, ListsAreCopiesThatCountOnlyOnceWrittenBack) {
     player().SetCardList({{.ID = 1, .Favorable = 1}});
     std::vector<CardData> first = player().GetCardList();
@@ -140,7 +237,7 @@ TEST_F(PlayerRecordTest, ListsAreCopiesThatCountOnlyOnceWrittenBack) {
     EXPECT_EQ(player().GetCardList()[0].Favorable, 1);
 
     YZData expedition = player().GetYZData();
-    EXPECT_TRUE(player().YZDataStr.empty());
+    EXPECT_FALSE(player().YZDataStr);
     expedition.YZGold = 2;
     player().SetYZData(expedition);
     EXPECT_EQ(player().GetYZData().YZGold, 2);

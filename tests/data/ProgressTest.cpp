@@ -47,7 +47,7 @@ TEST_F(ProgressTest, FavourOpensStoryStepsRewardsAndTheTransformation) {
     EXPECT_TRUE(Flag::IsSet("NewStoryCard1"));
     EXPECT_TRUE(Flag::IsSet("NewGerenqingbao1"));
     EXPECT_EQ(player().CurNumber, 1);
-    EXPECT_EQ(player().UpdateClearTime, "");
+    EXPECT_FALSE(player().UpdateClearTime);
     EXPECT_EQ(player().GetYZData().YZGold, 3);
 
     for (int clear = 0; clear < 10; ++clear) LevelClear(EnterUIMatchType::ActivityEnterLevelOne, false);

@@ -37,6 +37,21 @@ TEST_F(CommandPacketTest, RequestIsIdSixZeroBytesAndAsciiJson) {
     EXPECT_TRUE(std::ranges::all_of(body.substr(RequestHeadBytes), [](char c) { return c > 0 && c < 0x7F; }));
 }
 
+TEST_F(CommandPacketTest, AnUnsetTextGoesOutAsNullAndASetOneAsItsText) {
+    const std::string head = "\x00\x00\x03\xF3\0\0\0\0\0\0"s;
+    GetSearchGuildListRequest search;
+    EXPECT_EQ(NetHttpPacket(CommandId::SearchGuildList, search).SendBody(),
+              head + R"({"searchStr":null,"accoundStr":"abc"})");
+    search.searchStr = "";
+    EXPECT_EQ(NetHttpPacket(CommandId::SearchGuildList, search).SendBody(),
+              head + R"({"searchStr":"","accoundStr":"abc"})");
+    search.searchStr = "Whales";
+    EXPECT_EQ(NetHttpPacket(CommandId::SearchGuildList, search).SendBody(),
+              head + R"({"searchStr":"Whales","accoundStr":"abc"})");
+    EXPECT_THAT(NetHttpPacket(CommandId::ChangeGuildConfig, ChangeGuildConfigRequest()).PacketString,
+                testing::HasSubstr(R"("guildName":null)"));
+}
+
 TEST_F(CommandPacketTest, RecordTakesTheAccountWhenMade) {
     const NetRequest before;
     Player().accoundStr = "new";
@@ -66,6 +81,33 @@ TEST_F(CommandPacketTest, AnswerIsIdThenJson) {
         NetHttpPacket::FromAnswer("\x00\x00\x03\xE9{\"userId\":5}"s).UnpackMessage<GamePlayerLoginResponse>()->userId,
         5);
     EXPECT_FALSE(NetHttpPacket::FromAnswer("\x00\x00\x03\xE9null"s).UnpackMessage<NetResponse>());
+}
+
+TEST_F(CommandPacketTest, AnAnswersMissingOrNullListIsToldApartFromAnEmptyOne) {
+    const auto list = [](std::string_view json) {
+        return NetHttpPacket::FromAnswer("\x00\x00\x03\xF3"s + std::string(json))
+            .UnpackMessage<GetSearchGuildListResponse>()
+            ->guildMiniDataList;
+    };
+    EXPECT_FALSE(list(R"({"state":0,"errorStr":null})"));
+    EXPECT_FALSE(list(R"({"state":0,"errorStr":null,"guildMiniDataList":null})"));
+    const auto empty = list(R"({"state":0,"errorStr":null,"guildMiniDataList":[]})");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+
+    const auto guild = [](std::string_view json) {
+        return NetHttpPacket::FromAnswer("\x00\x00\x03\xFF"s + std::string(json))
+            .UnpackMessage<ToGetGuildResponse>()
+            ->guildData;
+    };
+    EXPECT_FALSE(guild(R"({"state":0})"));
+    const std::optional<GuildData> without = guild(R"({"state":0,"guildData":{"guildID":3}})");
+    ASSERT_TRUE(without);
+    EXPECT_EQ(without->guildID, 3);
+    EXPECT_FALSE(without->guildPlayerList);
+    EXPECT_TRUE(guild(R"({"state":0,"guildData":{"guildID":3,"guildPlayerList":[]}})")->guildPlayerList);
+    EXPECT_FALSE(
+        NetHttpPacket::FromAnswer("\x00\x00\x03\xFF{\"errorStr\":null}"s).UnpackMessage<NetResponse>()->errorStr);
 }
 
 TEST_F(CommandPacketTest, AnswerTooShortForItsIdIsLoggedAndLeftUnset) {

@@ -17,6 +17,10 @@ using namespace std::string_literals;
 constexpr int Refused = 1;
 constexpr int GuildLevel = 30;
 
+int StateOf(const Json& answer) {
+    return answer["state"].AsInt();
+}
+
 class RefusalTest : public CleanRunTest {
 protected:
     RefusalTest() : server(data.Path()), owner(server.Url()), member(server.Url()), stranger(server.Url()) {
@@ -167,6 +171,21 @@ TEST_F(RefusalTest, OnlyTheLeaderEditsAndOnlyMembersAct) {
     EXPECT_EQ(Guild()["number"].AsInt(), 2);
     EXPECT_EQ(stranger.Command(CommandId::GetGuild, Json::Object({{"guildId", guildId}}))["state"].AsInt(), 0)
         << "anyone may look at a guild";
+}
+
+// The game sends a text that it never set as null, which reads as an empty one.
+TEST_F(RefusalTest, ANullTextReadsAsEmpty) {
+    const auto notice = [&](Json text) {
+        return owner.Command(CommandId::ChangeGuildNotice,
+                             Json::Object({{"guildId", guildId}, {"guildNoticeStr", std::move(text)}}));
+    };
+    ASSERT_EQ(StateOf(notice("Welcome")), 0);
+    const Json cleared = notice(Json());
+    EXPECT_EQ(StateOf(cleared), 0);
+    EXPECT_EQ(cleared["guildNoticeStr"], Json(""));
+    EXPECT_EQ(Guild()["guildDetail"].AsString(), "");
+    EXPECT_EQ(StateOf(owner.Command(CommandId::SearchGuildList, Json::Object({{"searchStr", Json()}}))), Refused)
+        << "as an empty search is";
 }
 
 TEST_F(RefusalTest, JoiningIsRefusedWhenAlreadyInOrUnderTheLevel) {

@@ -1,6 +1,7 @@
 // A character card that the player owns.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct CardData {
     int isAnimal = 0;
     int Favorable = 0;
     int number = 0;
-    std::string gettime;
+    std::optional<std::string> gettime;
     std::vector<int> StoryId;      // The episodes read.
     std::vector<int> FavRewardId;  // The favour steps claimed, from 0.
 

@@ -17,9 +17,13 @@ DateTime TimeOf(const std::string& text) {
 
 // A date member that stands for a time text: it is written from the text, and rewrites the text when read.
 void MapTime(JsonFields& field, std::string_view key, std::string& text) {
-    std::string iso = field.IsReading() ? "" : TimeOf(text).ToString(IsoForm);
-    field(key, iso);
-    if (field.IsReading() && !iso.empty()) text = DateTime::Parse(iso).ToString();
+    if (!field.IsReading()) {
+        std::string iso = TimeOf(text).ToString(IsoForm);
+        return field(key, iso);
+    }
+    std::optional<DateTime> time;
+    field(key, time);
+    if (time) text = time->ToString();
 }
 
 std::string ExactIsoText(DateTime time) {
@@ -32,6 +36,11 @@ std::string ExactIsoText(DateTime time) {
 template <class T>
 T Nested(const std::string& text) {
     return text.empty() ? T() : FromJson<T>(text);
+}
+
+template <class T>
+T Nested(const std::optional<std::string>& text) {
+    return text ? Nested<T>(*text) : T();
 }
 
 template <class T>

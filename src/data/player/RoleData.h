@@ -1,4 +1,6 @@
-// The player record. Its times are on the game clock; an empty time text reads as 1970-01-01.
+// The player record. Its times are on the game clock; an empty or missing time text reads as 1970-01-01. A text that
+// the game may leave unset is optional, and is stored as null until it is set. The stored records are read in the
+// order of their members, so that one member that does not read costs the player nothing else.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,8 @@ struct GoodsData {
 };
 
 struct TimedData {
+    static constexpr bool ReadsInOrder = true;
+
     std::string StartTimeStr, EndTimeStr;
 
     DateTime GetStartTime() const;
@@ -54,6 +58,8 @@ struct MonthData : TimedData {
 
 // The player's counter for one shop row.
 struct ToBuyShopData {
+    static constexpr bool ReadsInOrder = true;
+
     int ShopId = 0;
     int ShopCount = 0;
     std::string UpdateTimeStr;  // The last reset, or the end of a timed offer.
@@ -80,9 +86,12 @@ struct YZData {
 };
 
 struct RoleData {
+    static constexpr bool ReadsInOrder = true;
+
     std::string accoundStr;  // The player's only credential: keep it out of the log.
     int64_t UserID = 0;      // 0 until registered.
-    std::string CreationTime, UpdateDataTime;
+    std::string CreationTime;
+    std::optional<std::string> UpdateDataTime;  // Set by the first cloud copy.
     std::string RoleName;
     int RoleNewChangeName = 0;  // 1 after the first naming.
     int ChangeRoleCount = 0;    // Free renames left.
@@ -91,14 +100,15 @@ struct RoleData {
     int TiLiMax = 0, AddTiLiMax = 0;
     std::string LastReplyTimeStr;  // The last regeneration step.
     int64_t Gold = 0;
-    int CurNumber = 0;  // The next story level to play.
-    std::string UpdateClearTime, LoginTime;
+    int CurNumber = 0;                           // The next story level to play.
+    std::optional<std::string> UpdateClearTime;  // Set by the first story clear.
+    std::string LoginTime;
     std::string GoodsListStr, HeadGoodsListStr, CardListStr;
     int CurCardId = 0;  // The partner, as of the last cloud copy.
     std::vector<BuffData> BuffsList;
     std::vector<ToBuyShopData> ToBuyShopId;
     std::optional<Tolva::MonthData> MonthData;
-    std::string YZDataStr;
+    std::optional<std::string> YZDataStr;  // Set by the first expedition.
     std::string CurPlayerHeadIcon;
 
     int GetTiLiMax() const { return TiLiMax + AddTiLiMax; }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace Tolva {
@@ -239,6 +240,11 @@ Json& Json::Add(Json item) {
 
 void Json::Remove(std::string_view key) {
     std::erase_if(members_, [&](const Member& member) { return member.key == key; });
+}
+
+void JsonFields::ReportUnread(const Fault& fault) const {
+    Log::Error(
+        fmt::format("JSON: the member \"{}\" does not read and keeps its value: {}", member_->key, fault.what()));
 }
 
 std::string_view JsonFields::TakeKey(std::string_view& keys) {

@@ -9,6 +9,11 @@
 //
 // A field is a bool, integer, enum, real, string, DateTime, Json or record, or a vector, optional or map of them.
 // Reading skips unknown keys, leaves a field alone when its key is missing or null, and throws on a wrong kind.
+// A field that may say null is a std::optional: null reads as nothing, and nothing is written as null.
+//
+// A stored record that says `static constexpr bool ReadsInOrder = true;` is read member by member in the order that
+// the text holds them, so that of two members standing for one value the later counts; a member of the wrong kind
+// keeps the field's value, with one error line, and costs nothing else of the record.
 #pragma once
 
 #include <concepts>
@@ -114,12 +119,16 @@ void ReadJson(const Json& json, T& value);
 class JsonFields {
 public:
     explicit JsonFields(const Json* source, Json* target) : source_(source), target_(target) {}
+    // Reads this one member of a record read in order, and leaves every other field alone.
+    explicit JsonFields(const Json::Member& member) : member_(&member) {}
 
-    bool IsReading() const { return source_ != nullptr; }
+    bool IsReading() const { return source_ != nullptr || member_ != nullptr; }
 
     template <class T>
     void operator()(std::string_view key, T& member) {
-        if (!source_) {
+        if (member_) {
+            if (key == member_->key) ReadKeeping(member_->value, member);
+        } else if (!source_) {
             target_->Set(key, ToJsonTree(member));
         } else if (const Json* json = source_->Find(key)) {
             ReadJson(*json, member);
@@ -135,8 +144,13 @@ public:
     static std::string_view TakeKey(std::string_view& keys);
 
 private:
-    const Json* source_;
-    Json* target_;
+    template <class T>
+    void ReadKeeping(const Json& json, T& member);
+    void ReportUnread(const Fault& fault) const;
+
+    const Json* source_ = nullptr;
+    Json* target_ = nullptr;
+    const Json::Member* member_ = nullptr;
 };
 
 #define JSON_FIELDS(...)                       \
@@ -158,6 +172,8 @@ namespace JsonMapping {
 
 template <class T>
 concept Record = requires(T record, JsonFields& field) { record.Fields(field); };
+template <class T>
+concept ReadInOrder = Record<T> && T::ReadsInOrder;
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
@@ -209,6 +225,12 @@ void ReadJson(const Json& json, T& value) {
         value = json;
     } else if (json.IsNull()) {
         if constexpr (JsonMapping::Optional<T>) value.reset();
+    } else if constexpr (JsonMapping::ReadInOrder<T>) {
+        Require(json.IsObject(), "JSON: expected an object");
+        for (const Json::Member& member : json.Members()) {
+            JsonFields field(member);
+            value.Fields(field);
+        }
     } else if constexpr (JsonMapping::Record<T>) {
         Require(json.IsObject(), "JSON: expected an object");
         JsonFields field(&json, nullptr);
@@ -242,6 +264,17 @@ void ReadJson(const Json& json, T& value) {
             value.push_back(std::move(read));
         }
     }
+}
+
+template <class T>
+void JsonFields::ReadKeeping(const Json& json, T& member) {
+    T read = member;
+    try {
+        ReadJson(json, read);
+    } catch (const Fault& fault) {
+        return ReportUnread(fault);
+    }
+    member = std::move(read);
 }
 
 template <class T>

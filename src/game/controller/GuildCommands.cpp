@@ -110,7 +110,7 @@ void GuildCommands::NetToSelectGuildData(int id) {
 void GuildCommands::NetChangeGuildConfig(int id, int guildType, int addNeedLevel, const std::string&) {
     ChangeGuildConfigRequest request;
     request.guildId = id;
-    request.guildName = Global::CurGuildData ? Global::CurGuildData->guildName : "";
+    if (Global::CurGuildData) request.guildName = Global::CurGuildData->guildName;
     request.guildType = guildType;
     request.guildNeedLeve = addNeedLevel;
     Send(CommandId::ChangeGuildConfig, request, true);
@@ -185,8 +185,10 @@ void GuildCommands::NetSendActTeamPlayerClear() {
 void GuildCommands::ToSetGuildData(const GuildData& data) {
     Global::CurGuildId = data.guildID;
     if (HasPlayer()) {
-        const auto own = std::ranges::find(data.guildPlayerList, Player().UserID, &PlayerMiniData::userID);
-        if (own != data.guildPlayerList.end()) {
+        // A guild sent without its members finds no one, and keeps the role and join time.
+        const std::vector<PlayerMiniData> members = data.guildPlayerList.value_or(std::vector<PlayerMiniData>{});
+        const auto own = std::ranges::find(members, Player().UserID, &PlayerMiniData::userID);
+        if (own != members.end()) {
             Global::CurGuildJoinTime = own->joinTime;
             Global::CurGuildJobType = own->guildJobType;
         }
@@ -212,7 +214,7 @@ void GuildCommands::ProcessNetTcpCommand(const NetWorkHttpEventArgs& e) {
         Zone().GotoLoginScene();
         return;
     }
-    if (response->state == NetResponse::Failed) return Super::ShowTips(response->errorStr);
+    if (response->state == NetResponse::Failed) return Super::ShowTips(response->errorStr.value_or(""));
     try {
         Dispatch(packet.CmdId, packet.PacketString);
     } catch (const Fault& failure) {
@@ -224,6 +226,11 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
     PlayZone& zone = Zone();
     GuildTab* tab = HomeGuildTab(zone);
     const auto read = [&]<class T>(T*) { return FromJson<T>(json); };
+    // An answer about a guild that leaves the guild out cannot be acted on, as if it did not read.
+    const auto guildOf = [](const auto& answer) -> const GuildData& {
+        Require(answer.guildData.has_value(), "the answer holds no guildData");
+        return *answer.guildData;
+    };
     switch (id) {
     case CommandId::PlayerLogin: {
         const auto answer = read((GamePlayerLoginResponse*)nullptr);
@@ -238,18 +245,18 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         if (tab) tab->GetSearchList(read((GetSearchGuildListResponse*)nullptr).guildMiniDataList);
         break;
     case CommandId::CreateGuild: {
-        const auto answer = read((ToCreateGuildResponse*)nullptr);
+        const GuildData guild = guildOf(read((ToCreateGuildResponse*)nullptr));
         if (!StorageManager::SetGold(-Global::GetGuildSystemParamsInt(CreateCostParam), true)) break;
-        ToSetGuildData(answer.guildData);
-        NetSendGetStaminaMessage(answer.guildData.guildID);
+        ToSetGuildData(guild);
+        NetSendGetStaminaMessage(guild.guildID);
         zone.RefreshPanel(true);
         break;
     }
     case CommandId::JoinGuild: {
-        const auto answer = read((ToJoinGuildResponse*)nullptr);
+        const GuildData guild = guildOf(read((ToJoinGuildResponse*)nullptr));
         zone.guild.CloseGuildAddWindow();
-        ToSetGuildData(answer.guildData);
-        if (toGetGuildDataCallBack) CallCopy(toGetGuildDataCallBack, answer.guildData);
+        ToSetGuildData(guild);
+        if (toGetGuildDataCallBack) CallCopy(toGetGuildDataCallBack, guild);
         break;
     }
     case CommandId::LeaveGuild:
@@ -263,8 +270,8 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         zone.InitMainUI(GameMainType::Main, 0);
         break;
     case CommandId::GetGuild: {
-        const auto answer = read((ToGetGuildResponse*)nullptr);
-        if (toGetGuildDataCallBack) CallCopy(toGetGuildDataCallBack, answer.guildData);
+        const GuildData guild = guildOf(read((ToGetGuildResponse*)nullptr));
+        if (toGetGuildDataCallBack) CallCopy(toGetGuildDataCallBack, guild);
         break;
     }
     case CommandId::ChangeGuildConfig: {
@@ -272,7 +279,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         if (Global::CurGuildData) {
             Global::CurGuildData->guildType = answer.guildType;
             Global::CurGuildData->guildAddLevel = answer.guildNeedLeve;
-            Global::CurGuildData->guildName = answer.guildName;
+            Global::CurGuildData->guildName = answer.guildName.value_or("");
         }
         zone.guild.CloseGuildSetWindow();
         zone.RefreshPanel(false);
@@ -280,7 +287,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
     }
     case CommandId::ChangeGuildNotice: {
         const auto answer = read((ChangeGuildNoticeResponse*)nullptr);
-        if (Global::CurGuildData) Global::CurGuildData->guildDetail = answer.guildNoticeStr;
+        if (Global::CurGuildData) Global::CurGuildData->guildDetail = answer.guildNoticeStr.value_or("");
         zone.guild.CloseGuildEditorNoticeWindow();
         break;
     }
@@ -295,7 +302,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         Global::CurGuildEndTiLiTime = answer.EndStaminaTime;
         if (tab) {
             tab->sendConrtrol->RefreshWindow();
-            tab->AddGetTiLiMessage(answer.staminaMsgData);
+            if (answer.staminaMsgData) tab->AddGetTiLiMessage(*answer.staminaMsgData);
         }
         if (ActivityMnager::Current()) ActivityMnager::Current()->ToGetMissionProgress(AskMission, 1);
         break;
@@ -306,7 +313,7 @@ void GuildCommands::Dispatch(int id, const std::string& json) {
         StorageManager::SetGold(HelpGold, true);
         // The bar shows the helper's new gold at once.
         zone.titleBar.RefreshGold();
-        if (tab) tab->RefreshGetTiLiMessage(answer.staminaMsgData);
+        if (tab && answer.staminaMsgData) tab->RefreshGetTiLiMessage(*answer.staminaMsgData);
         break;
     }
     case CommandId::CollectStamina: {

@@ -102,7 +102,8 @@ void GuildTab::FillList(Controls<TeamMiniPrefab>& rows, const Ref<Grid>& grid, c
     grid->Reposition();
 }
 
-void GuildTab::GetRandomList(const std::vector<GuildMiniData>& list) {
+void GuildTab::GetRandomList(const std::optional<std::vector<GuildMiniData>>& answer) {
+    const std::vector<GuildMiniData> list = answer.value_or(std::vector<GuildMiniData>{});
     FillList(listTeamMiniPrefab, listTeamMiniPrefabGrid, list, false);
     for (size_t i = 0; i < list.size(); ++i) {
         if (const auto slide = listTeamMiniPrefab[i]->GetComponent<UIMoveItem>()) {
@@ -195,9 +196,9 @@ void GuildTab::Create() {
     Raise(HomeEvent::CreateGuild, {.obj = request});
 }
 
-void GuildTab::SelectGuildUIWindow(const std::vector<GuildStaminaMsgData>& messages) {
+void GuildTab::SelectGuildUIWindow(const std::optional<std::vector<GuildStaminaMsgData>>& messages) {
     ShowOwnGuild();
-    StaminaList = messages;
+    StaminaList = messages.value_or(std::vector<GuildStaminaMsgData>{});
     sendConrtrol->RefreshWindow();
     if (Global::CurGuildData) {
         GuildMainTxt->SetText(Global::CurGuildData->guildName);
@@ -243,7 +244,7 @@ void GuildTab::RefreshGetTiLiMessage(int staminaId, int amount) {
     const auto stored = std::ranges::find(StaminaList, staminaId, &GuildStaminaMsgData::staminaId);
     if (stored == StaminaList.end()) return;
     if (stored->MsgType == StaminaMsgType::Gift) {
-        if (HasPlayer()) std::erase(stored->helpUserIdList, Player().UserID);
+        if (HasPlayer() && stored->helpUserIdList) std::erase(*stored->helpUserIdList, Player().UserID);
         Raise(HomeEvent::GiftGold, {.IDType = stored->helpCount});
     } else if (stored->MsgType == StaminaMsgType::Ask) {
         std::vector<Ref<Node>> icons;

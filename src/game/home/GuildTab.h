@@ -24,12 +24,13 @@ enum class GuildNameCheck { Valid = 0, Empty = 1, TooLong = 2, Forbidden = 3 };
 class GuildTab final : public HomePage {
 public:
     void SelectGuildWindow();
-    void GetRandomList(const std::vector<GuildMiniData>& list);
+    // A list that the answer left out shows no guilds, as an empty one does.
+    void GetRandomList(const std::optional<std::vector<GuildMiniData>>& list);
     void SelectGuildSearchWindow();
     // Nothing, or an empty list, shows that no guild was found.
     void GetSearchList(const std::optional<std::vector<GuildMiniData>>& list);
     void SelectCreateGuildSearchWindow();
-    void SelectGuildUIWindow(const std::vector<GuildStaminaMsgData>& messages);
+    void SelectGuildUIWindow(const std::optional<std::vector<GuildStaminaMsgData>>& messages);
 
     // The player's own ask went out.
     void AddGetTiLiMessage(const GuildStaminaMsgData& message);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ struct GuildMiniData : GuildSummary {
 };
 
 struct GuildData : GuildSummary {
-    std::vector<PlayerMiniData> guildPlayerList;
+    std::optional<std::vector<PlayerMiniData>> guildPlayerList;
     JSON_FIELDS_WITH_BASE(GuildSummary, guildPlayerList)
 };
 
@@ -60,7 +61,7 @@ struct GuildStaminaMsgData {
     int helpMaxCount = 0;
     int hasGetMySelf = 0;  // Helps that the asker has collected.
     DateTime sendTime;
-    std::vector<int64_t> helpUserIdList;  // Who has helped; for a gift, who may still take it.
+    std::optional<std::vector<int64_t>> helpUserIdList;  // Who has helped; for a gift, who may still take it.
     JSON_FIELDS(MsgType, staminaId, userId, playerName, helpCount, helpMaxCount, hasGetMySelf, sendTime, helpUserIdList)
 };
 

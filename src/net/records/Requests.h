@@ -1,6 +1,7 @@
-// The request of every command.
+// The request of every command. A text that the sender leaves unset goes out as null.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,13 @@ struct GameHeartBeatRequest : NetRequest {};
 struct GetRandomGuildListRequest : NetRequest {};
 
 struct GetSearchGuildListRequest : NetRequest {
-    std::string searchStr;
+    std::optional<std::string> searchStr;
     JSON_FIELDS_WITH_BASE(NetRequest, searchStr)
 };
 
 struct ToCreateGuildRequest : NetRequest {
-    std::string guildName;
-    std::string guildIcon;
+    std::optional<std::string> guildName;
+    std::optional<std::string> guildIcon;
     int guildType = 0;
     int guildNeedLeve = 0;
     JSON_FIELDS_WITH_BASE(NetRequest, guildName, guildIcon, guildType, guildNeedLeve)
@@ -54,7 +55,7 @@ struct ToGetGuildRequest : NetRequest {
 
 struct ChangeGuildConfigRequest : NetRequest {
     int guildId = 0;
-    std::string guildName;
+    std::optional<std::string> guildName;
     int guildType = 0;
     int guildNeedLeve = 0;
     JSON_FIELDS_WITH_BASE(NetRequest, guildId, guildName, guildType, guildNeedLeve)
@@ -62,7 +63,7 @@ struct ChangeGuildConfigRequest : NetRequest {
 
 struct ChangeGuildNoticeRequest : NetRequest {
     int guildId = 0;
-    std::string guildNoticeStr;
+    std::optional<std::string> guildNoticeStr;
     JSON_FIELDS_WITH_BASE(NetRequest, guildId, guildNoticeStr)
 };
 
@@ -118,12 +119,12 @@ struct ActTeamGetRequest : NetRequest {
 
 // These two answers carry an account, as requests do.
 struct ActTeamPlayerGetResponse : NetRequest {
-    std::vector<int> getLists;
+    std::optional<std::vector<int>> getLists;
     JSON_FIELDS_WITH_BASE(NetRequest, getLists)
 };
 
 struct ActTeamGetResponse : NetRequest {
-    std::vector<int> getLists;
+    std::optional<std::vector<int>> getLists;
     JSON_FIELDS_WITH_BASE(NetRequest, getLists)
 };
 

@@ -1,7 +1,9 @@
-// The answer to every command. The local server writes these same records.
+// The answer to every command. The local server writes these same records. A record, list or text that the answer
+// leaves out, or gives as null, reads as nothing, which is not the same as an empty one.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ struct NetResponse {
     static constexpr int AccountRejected = 4;  // The game wipes its save.
 
     int state = 0;
-    std::string errorStr;
+    std::optional<std::string> errorStr;
     JSON_FIELDS(state, errorStr)
 };
 
@@ -33,58 +35,58 @@ struct GameHeartBeatResponse : NetResponse {
 };
 
 struct GetRandomGuildListResponse : NetResponse {
-    std::vector<GuildMiniData> guildMiniDataList;
+    std::optional<std::vector<GuildMiniData>> guildMiniDataList;
     JSON_FIELDS_WITH_BASE(NetResponse, guildMiniDataList)
 };
 
 struct GetSearchGuildListResponse : NetResponse {
-    std::vector<GuildMiniData> guildMiniDataList;
+    std::optional<std::vector<GuildMiniData>> guildMiniDataList;
     JSON_FIELDS_WITH_BASE(NetResponse, guildMiniDataList)
 };
 
 struct ToCreateGuildResponse : NetResponse {
-    GuildData guildData;
+    std::optional<GuildData> guildData;
     JSON_FIELDS_WITH_BASE(NetResponse, guildData)
 };
 
 struct ToJoinGuildResponse : NetResponse {
-    GuildData guildData;
+    std::optional<GuildData> guildData;
     JSON_FIELDS_WITH_BASE(NetResponse, guildData)
 };
 
 struct ToLeaveGuildResponse : NetResponse {};
 
 struct ToGetGuildResponse : NetResponse {
-    GuildData guildData;
+    std::optional<GuildData> guildData;
     JSON_FIELDS_WITH_BASE(NetResponse, guildData)
 };
 
 struct ChangeGuildConfigResponse : NetResponse {
-    std::string guildName;
+    std::optional<std::string> guildName;
     int guildType = 0;
     int guildNeedLeve = 0;
     JSON_FIELDS_WITH_BASE(NetResponse, guildName, guildType, guildNeedLeve)
 };
 
 struct ChangeGuildNoticeResponse : NetResponse {
-    std::string guildNoticeStr;
+    std::optional<std::string> guildNoticeStr;
     JSON_FIELDS_WITH_BASE(NetResponse, guildNoticeStr)
 };
 
 struct SendGetStaminaMessageResponse : NetResponse {
     DateTime EndStaminaTime;
-    std::vector<GuildStaminaMsgData> guildStaminaMsgDataList;
+    std::optional<std::vector<GuildStaminaMsgData>> guildStaminaMsgDataList;
     JSON_FIELDS_WITH_BASE(NetResponse, EndStaminaTime, guildStaminaMsgDataList)
 };
 
 struct SendNeedStaminaMessageResponse : NetResponse {
     DateTime EndStaminaTime;
-    GuildStaminaMsgData staminaMsgData;
+    std::optional<GuildStaminaMsgData> staminaMsgData;
     JSON_FIELDS_WITH_BASE(NetResponse, EndStaminaTime, staminaMsgData)
 };
 
 struct SendHelpStaminaMessageResponse : NetResponse {
-    GuildStaminaMsgData staminaMsgData;
+    std::optional<GuildStaminaMsgData> staminaMsgData;
     JSON_FIELDS_WITH_BASE(NetResponse, staminaMsgData)
 };
 
@@ -100,7 +102,7 @@ struct GetSendYueKaRewardResponse : NetResponse {
 };
 
 struct ToGetReddotResponse : NetResponse {
-    std::vector<GuildReddotData> guildReddotDataList;
+    std::optional<std::vector<GuildReddotData>> guildReddotDataList;
     JSON_FIELDS_WITH_BASE(NetResponse, guildReddotDataList)
 };
 

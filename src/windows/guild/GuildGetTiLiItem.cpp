@@ -14,8 +14,8 @@ namespace {
 constexpr int AskTitleText = 3058, GiftText = 6392;
 constexpr std::string_view HelpedSprite = "HomeUIAtlas/icon_phys_m", EmptySprite = "HomeUIAtlas/icon_phys_k";
 
-bool Lists(const std::vector<int64_t>& ids, int64_t id) {
-    return std::ranges::find(ids, id) != ids.end();
+bool Lists(const std::optional<std::vector<int64_t>>& ids, int64_t id) {
+    return ids && std::ranges::find(*ids, id) != ids->end();
 }
 
 }  // namespace

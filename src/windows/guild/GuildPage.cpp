@@ -25,7 +25,8 @@ void GuildPage::DrawSummary() {
 void GuildPage::InitGuildData(const GuildData& data) {
     Data = data;
     DrawSummary();
-    listPlayerMiniData = data.guildPlayerList;
+    // A guild sent without its members shows none.
+    listPlayerMiniData = data.guildPlayerList.value_or(std::vector<PlayerMiniData>{});
     std::ranges::stable_sort(listPlayerMiniData, std::greater{}, &PlayerMiniData::level);
     ShowRows(listGuildPrefabPrefab, listPlayerMiniData.size());
     for (size_t i = 0; i < listPlayerMiniData.size(); ++i) {
