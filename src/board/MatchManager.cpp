@@ -124,6 +124,8 @@ void MatchManager::InitBoardMatchData(EnterUIMatchType uiMatchType, MatchData _m
     if (AudioSeWavManager::Instance) AudioSeWavManager::Instance->CanEnd = false;
     Raise(BoardEvent::LoadingBegan);
     if (!_selectProp.empty()) ActivityHooks::Current().ToGetMissionProgress(SelectBoosterMission, 1);
+    // Before the goal counters: a gold counter that starts at 0 must know that it counts up.
+    parts.moves.LevelType = _matchData.MatchType;
     const std::vector<std::string> songs = Split(Global::GetSystemParamsData("MatchBGM"), ',');
     std::string song = _matchData.LevelBackgroundSong;
     if (std::ranges::find(songs, song) == songs.end() && !songs.empty()) {

@@ -39,6 +39,19 @@ TEST_F(BoosterBarTest, AHammerTapSpendsOneAndBreaksThePieceUnderIt) {
     EXPECT_EQ(Do("board")["moves"].AsInt(), 10) << "a booster is no move";
 }
 
+TEST_F(BoosterBarTest, ChoosingABoosterPutsTheSideMenuAway) {
+    Stock(1);
+    Open(Header, RedLineBoard);
+    Do("tap MatchManager.MenuBtn");
+    ASSERT_TRUE(IsShown("MatchManager.MenuSideObj"));
+    Do("tap MatchManager.PropItem2");
+    ASSERT_EQ(Board()->Flow.CurUserType, BoosterSlot::RowMissile);
+    EXPECT_FALSE(IsShown("MatchManager.MenuSideObj")) << "the panel stands alone";
+    Do("tap MatchManager.MaskBtn");
+    EXPECT_EQ(Board()->Flow.CurUserType, BoosterSlot::None);
+    EXPECT_FALSE(IsShown("MatchManager.MenuSideObj")) << "and the menu stays put away";
+}
+
 TEST_F(BoosterBarTest, ABoosterWithoutStockAsksForOneInstead) {
     Stock(0);
     Open(Header, RedLineBoard);

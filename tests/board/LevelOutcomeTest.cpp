@@ -1,6 +1,9 @@
-// How levels end: out of moves, out of time, a gold level, a won level's bonus and its skip, and a continue.
+// How levels end: out of moves, out of time, a gold level and its counter, a won level's bonus and its skip, and a
+// continue.
 #include "board/BoardEvent.h"
 #include "board/ItemIds.h"
+#include "board/goals/GoalTracker.h"
+#include "board/goals/MatchCollectItem.h"
 #include "board/goals/MoveBudget.h"
 #include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
@@ -71,7 +74,12 @@ TEST_F(LevelOutcomeTest, TheSecondContinuePlantsARocket) {
 TEST_F(LevelOutcomeTest, ATimeLevelEndsWhenItsSecondsRunOutAndTakesNoMoreInput) {
     Open(fmt::format("seconds 2\n{}", OneMatch), RedLineBoard);
     Listen();
+    // The clock starts with the set-up, before the board is ready.
+    ASSERT_GT(Board()->Moves().curtimesteps, 0);
+    EXPECT_EQ(TextOf("MatchManager.TimeStepLabel"), std::to_string(Board()->Moves().curtimesteps))
+        << "the seconds read as the moves do";
     Game().Wait(3);
+    EXPECT_EQ(TextOf("MatchManager.TimeStepLabel"), "0");
     Do("settle");
     EXPECT_EQ(Result(), "lost");
     const auto before = Main();
@@ -99,6 +107,30 @@ board
     EXPECT_EQ(Result(), "won");
     EXPECT_EQ(Count(BoardEvent::Cleared), 1);
     ForgiveMissingBombs();
+}
+
+TEST_F(LevelOutcomeTest, AGoldCounterStartsAtZeroAndCountsUpAsCoinsLand) {
+    // The red line breaks the gold piece beside it.
+    Open(R"(
+gold 5
+colours y g b
+fill none
+board
+  g y g y
+  y g y g
+  r r g r
+  11001 y b b
+)");
+    const Ref<MatchCollectItem> counter = Board()->Goals().ColDict.at(Global::GetGoldMatchId());
+    const auto shown = [&] {
+        return std::pair{IsShown("MatchManager.SetNumberObj"), IsShown("MatchManager.WasBingo")};
+    };
+    EXPECT_EQ(shown(), std::pair(true, false)) << "a gold level starts with nothing done";
+    EXPECT_EQ(TextOf("MatchManager.count"), "0");
+    Do("swap 2 2 3 2");
+    ASSERT_TRUE(RunUntil([&] { return counter->GetNum() == 1; }));
+    EXPECT_EQ(TextOf("MatchManager.count"), "1");
+    EXPECT_EQ(shown(), std::pair(true, false));
 }
 
 TEST_F(LevelOutcomeTest, AWinTurnsTheMovesLeftIntoGoldThatTheSkipPaysOnce) {

@@ -7,6 +7,10 @@
 #include "board/model/BoardStage.h"
 #include "board/model/Cell.h"
 #include "board/piece/MatchItem.h"
+#include "board/pool/ObjectPoolManager.h"
+#include "core/GData.h"
+#include "core/Global.h"
+#include "data/player/RoleData.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
@@ -65,6 +69,26 @@ TEST_F(BombTest, EachBlastHitsExactlyItsArea) {
         EXPECT_EQ(Count(after, StoneCat), before - test.hit);
         EXPECT_EQ(Goal(after, StoneCat), test.side * test.side - test.hit) << "each cat counts once";
     }
+}
+
+TEST_F(BombTest, WithTheAnimalPartnerASkillBallComesInItsAnimalFormAndGoesBackToIt) {
+    Do("home 6");
+    std::vector<CardData> cards = Global::Data->roleData->GetCardList();
+    for (CardData& card : cards) card.isAnimal = card.Using;
+    Global::Data->roleData->SetCardList(cards);
+    Open(CatBoard(7, {{{3, 3}, "20012"}, {{5, 5}, "y"}}));
+    ASSERT_TRUE(Match().IsAnimal);
+    // A pool is made when a piece of its template is first wanted.
+    const auto pool = [this](std::string_view name) { return Match().Stage().Pools().Find(name); };
+    EXPECT_TRUE(pool("BombSkillTwoMatchItemB")) << "laid by the level";
+    Match().CreateBoardMatchItem(*Main({3, 3}), ItemId::FirstSkillBall, 1);
+    Do("settle");
+    EXPECT_EQ(At(State(), "main", 5, 5), ItemId::FirstSkillBall) << "thrown onto the board";
+    EXPECT_FALSE(pool("BombSkillTwoMatchItem")) << "no ball came in its plain form";
+    Do({"poke 3 3", "settle"});
+    const BaseObjectPool* balls = pool("BombSkillTwoMatchItemB");
+    ASSERT_TRUE(balls);
+    EXPECT_EQ(balls->IdleCount(), 1u) << "the ball that went off is back in its pool";
 }
 
 TEST_F(BombTest, PlaneHitsItsCrossThenFliesToAGoal) {

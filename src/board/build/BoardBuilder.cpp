@@ -26,6 +26,8 @@ constexpr int PiecePoolBound = 20;
 constexpr std::string_view ProxyPool = "SpecialEmptyMatchItem";
 constexpr std::string_view GridPool = "Grid";
 constexpr std::string_view OutlinePool = "GridOutLine";
+// Named after a card-skill ball's template, the template of its partner's animal form.
+constexpr std::string_view AnimalForm = "B";
 
 std::string CellName(Cell cell) {
     return fmt::format("{}_{}", cell.x, cell.y);
@@ -56,6 +58,11 @@ bool IsLayerType(MatchType type) {
 }
 
 }  // namespace
+
+std::string BoardBuilder::TemplateOf(const GMatchItemData& Data) const {
+    if (board_.IsAnimal && ItemId::IsSkillBall(Data.ID)) return Data.PrefabPath + std::string(AnimalForm);
+    return Data.PrefabPath;
+}
 
 Ref<MatchItem> BoardBuilder::TakePiece(std::string_view poolName, Cell cell) {
     ObjectPoolManager& pools = stage_.Pools();
@@ -136,7 +143,7 @@ Ref<MatchItem> BoardBuilder::CreateTopBoardItem(int x, int y, RowPtr<GMatchItemD
         if (head->IsCurtain()) stage_.CurtainCollectMatchItemList.emplace_back(head);
         for (const Cell further : CellsOnBoard(*Data, cell)) {
             if (MatchItem* old = stage_.TopItemAll[further]) old->DestoryItem();
-            const Ref<MatchItem> part = TakePiece(Data->PrefabPath, further);
+            const Ref<MatchItem> part = TakePiece(TemplateOf(*Data), further);
             if (!part) continue;
             if (part->SpriteObj) part->SpriteObj->SetActive(false);
             JoinGroup(head, part);
@@ -150,7 +157,7 @@ Ref<MatchItem> BoardBuilder::CreateTopBoardItem(int x, int y, RowPtr<GMatchItemD
 }
 
 Ref<MatchItem> BoardBuilder::TakeHead(const GMatchItemData& Data, Cell cell) {
-    const Ref<MatchItem> head = TakePiece(Data.PrefabPath, cell);
+    const Ref<MatchItem> head = TakePiece(TemplateOf(Data), cell);
     if (!head) return {};
     LeaveGroup(*head);
     if (IsMultiCell(Data)) StartGroup(head);
@@ -192,7 +199,7 @@ std::vector<Cell> BoardBuilder::CellsOnBoard(const GMatchItemData& Data, Cell ce
 }
 
 Ref<MatchItem> BoardBuilder::CreateBottom1BoardItem(int x, int y, RowPtr<GMatchItemData> Data) {
-    const Ref<MatchItem> piece = TakePiece(Data->PrefabPath, {x, y});
+    const Ref<MatchItem> piece = TakePiece(TemplateOf(*Data), {x, y});
     if (!piece) return {};
     piece->InitializeItem(x, y, Data, board_);
     stage_.BomItem1All.Put({x, y}, piece.Get());
@@ -204,7 +211,7 @@ Ref<MatchItem> BoardBuilder::CreateEmptyItem(int x, int y) {
     board_.Flow.Disturb();
     const RowPtr<GMatchItemData> row = Global::GetGMatchItemData(ItemId::Empty);
     if (!row) return {};
-    const Ref<MatchItem> piece = TakePiece(row->PrefabPath, {x, y});
+    const Ref<MatchItem> piece = TakePiece(TemplateOf(*row), {x, y});
     if (!piece) return {};
     piece->InitializeItem(x, y, row, board_);
     stage_.ItemAll.Put({x, y}, piece.Get());
@@ -288,7 +295,7 @@ void BoardBuilder::LayPaths(bool isCurrent) {
                 Log::Error(fmt::format("The path {} leaves the board at {}", i, key));
                 continue;
             }
-            const Ref<MatchItem> piece = TakePiece(head ? ProxyPool : std::string_view(row->PrefabPath), *cell);
+            const Ref<MatchItem> piece = TakePiece(head ? std::string(ProxyPool) : TemplateOf(*row), *cell);
             if (!piece) continue;
             piece->SpecialGroup = isCurrent ? static_cast<int>(i) : -1;
             piece->SpLists.clear();

@@ -2,6 +2,7 @@
 // pieces, the layers of a level file, the paths of path-shaped pieces and the start fill that forms no line.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "board/model/Cell.h"
@@ -39,6 +40,9 @@ public:
     void CraeteStartRandomNormal(int x, int y);
     int CheckRepeatThree(int x, int y);
 
+    // The template, and so the pool, of the item's pieces on this board: a card-skill ball takes its animal form's
+    // while the partner is in that form.
+    std::string TemplateOf(const GMatchItemData& Data) const;
     // A piece object of that pool at the cell, named after it; null when the pool has no template.
     Ref<MatchItem> TakePiece(std::string_view poolName, Cell cell);
 

@@ -72,8 +72,9 @@ void FlyInLauncher::Throw(Form form, Vec2 startWorld, Cell startCell, int id, in
         if (!target) continue;
         target->UnLock = true;
         const Cell cell = target->GetCell();
+        BoardBuilder builder = board_.Builder();
         const Ref<MatchItem> flying =
-            board_.Builder().TakePiece(row->PrefabPath, form == Form::Piece ? startCell : cell);
+            builder.TakePiece(builder.TemplateOf(*row), form == Form::Piece ? startCell : cell);
         if (!flying) continue;
         if (form != Form::Piece) {
             flying->SetPosition(startWorld);

@@ -134,8 +134,8 @@ void StageSwitcher::StartNextChildMatchLevel() {
     const MatchData& data = next->matchData;
     board_.Spawner().SetUp(data);
     board_.Spawner().ControlMatchItem.clear();
-    board_.Goals().SetUp(data);
     board_.Moves().LevelType = data.MatchType;
+    board_.Goals().SetUp(data);
     CarryPieces(*old, *next);
     board_.SetStage(next);
     WaitFull(*next);

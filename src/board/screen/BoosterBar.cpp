@@ -8,6 +8,7 @@
 #include "board/play/BoardSweep.h"
 #include "board/play/HintPresenter.h"
 #include "board/play/Reshuffler.h"
+#include "board/screen/MatchScreen.h"
 #include "core/GData.h"
 #include "core/Global.h"
 #include "core/audio/AudioSeWavManager.h"
@@ -80,6 +81,7 @@ void BoosterBar::ShowMaskProp(int type) {
     BoardFlow& flow = board_->Flow;
     if (flow.gameOver || flow.gameEnd || !board_->Sweep().CheckBoardSteady()) return;
     PropBtnObj->SetActive(type == BoosterSlot::Reshuffle);
+    board_->Screen().HideMenuSide();
     Mask->SetActive(true);
     for (size_t i = 0; i < PropObj.size(); ++i) PropObj[i]->SetActive(static_cast<int>(i) == type);
     PropObj.at(type)->SetPosition(PropItems.at(type)->GetPosition());

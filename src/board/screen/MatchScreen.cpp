@@ -132,7 +132,11 @@ void MatchScreen::ShowMoves(int moves) {
 }
 
 void MatchScreen::ShowSeconds(int seconds) {
-    TimeStepLabel->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    TimeStepLabel->SetNumber(seconds);
+}
+
+void MatchScreen::HideMenuSide() {
+    MenuSideObj->SetActive(false);
 }
 
 void MatchScreen::ShowSkipObj() {

@@ -25,6 +25,8 @@ public:
     void ShowLimit(int levelType);
     void ShowMoves(int moves);
     void ShowSeconds(int seconds);
+    // A chosen booster's panel takes the side menu's place.
+    void HideMenuSide();
     void ShowSkipObj();
     void HideSkipObj();
     Vec2 StepWorldPosition() const;
