@@ -1,10 +1,15 @@
 // The profile: renaming free and then for gold, the signature, the head icon and copying the id.
 #include "core/text/Languages.h"
+#include "core/ui/WindowStack.h"
+#include "data/storage/StorageManager.h"
 #include "engine/device/RecordingDevice.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/TextInput.h"
+#include "game/home/CardPage.h"
+#include "game/home/GameMainUI.h"
 #include "tests/account/AccountTest.h"
 #include "windows/profile/HeadFrameItem.h"
+#include "windows/profile/PlayerInfoWindow.h"
 
 namespace Tolva {
 namespace {
@@ -114,6 +119,46 @@ TEST_F(ProfileTest, TheIconInUseComesFirstLockedOnesExplainThemselvesAndTheChoic
     Game().Restart();
     Do({"until UserLogin 20", "tap UserLogin.NextBtn", "until GameMainUI 20"});
     EXPECT_EQ(Player().CurPlayerHeadIcon, "head_suzu") << "the choice survives a restart";
+}
+
+TEST_F(ProfileTest, AnIconGainedWhileTheWindowIsOpenIsUnlockedAtTheNextRedraw) {
+    Home(12);
+    OpenProfile();
+    Do({"tap PlayerInfoWindow.ChangeHeadBtn", "wait 0.5"});
+    ASSERT_TRUE(IsShown("PlayerHeadFrameWindow.HeadFrameItem[1]/LuckObj"));
+    StorageManager::ToGetGoods(810002, 1, false);
+    Zone().RefreshPanel(false);
+    EXPECT_EQ(TextOf("PlayerHeadFrameWindow.HeadFrameItem[1]/Name"), Global::GetGoodsDataVO(810002)->Name);
+    EXPECT_FALSE(IsShown("PlayerHeadFrameWindow.HeadFrameItem[1]/LuckObj"));
+    Do({"tap PlayerHeadFrameWindow.HeadFrameItem[1]/OnClick", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("BoxMessageWindow")) << "no unlock text for an icon the player owns";
+    EXPECT_EQ(TextOf("PlayerHeadFrameWindow.HaedName"), Global::GetGoodsDataVO(810002)->Name);
+}
+
+TEST_F(ProfileTest, TheBackKeyClosesEachProfileWindowAndTheProfileKnowsTheHomesCard) {
+    Home(12);
+    OpenProfile();
+    const Ref<PlayerInfoWindow> info = FindOpen<PlayerInfoWindow>();
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->cd);
+    EXPECT_EQ(info->cd, Zone().gameMainUI->cardPage->cd);
+    ASSERT_TRUE(Global::ReturnCallBack);
+    Global::ReturnCallBack();
+    Do("wait 0.3");
+    EXPECT_FALSE(FindOpen("PlayerInfoWindow"));
+    EXPECT_FALSE(FindOpen("ExitWindow")) << "the home's back step is not run behind the profile";
+
+    for (const std::string_view button : {"ChanegBtn", "ChangeHeadBtn", "ChanegDetailBtn"}) {
+        SCOPED_TRACE(button);
+        OpenProfile();
+        Do({fmt::format("tap PlayerInfoWindow.{}", button), "wait 0.5"});
+        const std::vector<std::string> before = OpenWindows();
+        Global::DelLastWindow();
+        Do("wait 0.3");
+        EXPECT_EQ(OpenWindows().size(), before.size() - 1) << "the window on top, and nothing else, goes";
+        EXPECT_FALSE(FindOpen("ExitWindow"));
+        EXPECT_TRUE(FindOpen("GameMainUI"));
+    }
 }
 
 }  // namespace

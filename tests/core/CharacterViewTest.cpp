@@ -11,12 +11,13 @@
 namespace Tolva {
 namespace {
 
-// A small puppet: a looping idle and two motions of two seconds.
+// A small puppet: a looping idle and three motions of two seconds, one of them keyed at two frames a second.
 constexpr std::string_view PuppetXml = R"(
 <Node>
   <Clip name="Idle" length="1" loop="true"><Track target="Body/Head" property="y" keys="0: 0; 0.5: 0.02; 1: 0"/></Clip>
   <Clip name="Wave" length="2" loop="true"><Track target="Body/Head" property="x" keys="0: 0; 1: 0.05; 2: 0"/></Clip>
   <Clip name="Jump" length="2"><Track target="Body" property="y" keys="0: 0; 1: 0.2; 2: 0"/></Clip>
+  <Clip name="Sway" length="2" loop="true" frameRate="2"><Track target="Body" property="x" keys="0: 0; 1: 0.1; 2: 0"/></Clip>
   <Node name="Body"><Sprite name="Head" size="0.3,0.3" color="#FFCC99"/></Node>
 </Node>)";
 
@@ -83,7 +84,17 @@ TEST_F(CharacterViewTest, AnotherMotionWaitsForTheCurrentLoopToComeRound) {
     RunSeconds(1.15f);
     EXPECT_EQ(State(), "Wave");
     RunSeconds(0.1f);
-    EXPECT_EQ(State(), "Jump") << "after 2 - 24 frames of 2/60 s = 1.2 s";
+    EXPECT_EQ(State(), "Jump") << "after 2 - 48 frames of 2/120 s = 1.2 s";
+
+    // Keyed at two frames a second, 40% of a loop is one whole frame: the motion waits 2 - 1 frame of 2/4 s.
+    view->PlayState();
+    view->PlayState("Sway");
+    RunSeconds(0.8f);
+    view->PlayState("Jump");
+    RunSeconds(1.45f);
+    EXPECT_EQ(State(), "Sway");
+    RunSeconds(0.1f);
+    EXPECT_EQ(State(), "Jump") << "after 1.5 s, on the clip's own frame";
 }
 
 TEST_F(CharacterViewTest, AHeldOrSwappedModelDropsAPendingMotion) {

@@ -114,6 +114,19 @@ TEST_F(SystemWindowsTest, TheNetworkWaitShowsItsSpinnerAndBlocker) {
     Do("tap UserLogin.contactBtn");
 }
 
+TEST_F(SystemWindowsTest, TheTransferWindowsAreOpenedOnceAndASecondOpenChangesNothing) {
+    ToTitle();
+    Super::OpenGetInheritanceDataWindow("Mira", 12);
+    Super::OpenGetInheritanceDataWindow("Nilo", 30);
+    Super::OpenloginInheritanceWindow();
+    Super::OpenloginInheritanceWindow();
+    Game().Wait(0.3f);
+    EXPECT_EQ(Count("GetInheritanceDataWindow"), 1);
+    EXPECT_EQ(Count("LoginInheritanceWindow"), 1);
+    EXPECT_THAT(TextOf("GetInheritanceDataWindow.NameLabel"), testing::HasSubstr("Mira"))
+        << "the first confirmation stays as it was";
+}
+
 TEST_F(SystemWindowsTest, TheSoftRestartAsksOnceAndStartsAgain) {
     ToTitle();
     DispatcherTimer timer("UITimer");

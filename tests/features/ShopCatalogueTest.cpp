@@ -1,9 +1,12 @@
 // The shop catalogue: which rows are listed in which order, the contents of the packs, and the countdowns.
 #include "core/time/GameClock.h"
 #include "data/player/RoleData.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/shop/ShopCountdowns.h"
 #include "features/shop/ShopGiftPrefab.h"
 #include "features/shop/ShopUIWindow.h"
+#include "game/controller/ShopRouter.h"
 #include "tests/game/RoadTest.h"
 
 namespace Tolva {
@@ -45,6 +48,28 @@ TEST_F(ShopCatalogueTest, GiftPacksComeBeforeGoldPacksEachInSortOrderAndATimedOf
     Do("wait 3");
     EXPECT_THAT(Listed(*again), testing::Not(testing::Contains(TimedOffer)));
     EXPECT_THAT(Listed(*again), testing::IsSupersetOf(GoldPacks));
+}
+
+TEST_F(ShopCatalogueTest, OverABoardTheListReachesTheBottomOfTheScreen) {
+    Home(9);
+    ASSERT_TRUE(OpenShop());
+    const Rect atHome = WindowRect(*FindControl("ShopUIWindow.ShopList"));
+    Do({"tap GameMainUI.MainBtn", "wait 0.5"});
+    StartLevel();
+    Zone().shop.OpenShopUIWindow(true);
+    Do("wait 1.5");
+    Shot("shop-over-board");
+    const Rect overBoard = WindowRect(*FindControl("ShopUIWindow.ShopList"));
+    const float bottom = static_cast<float>(Screen::GetWindowSize().y);
+    EXPECT_LT(atHome.max.y, bottom - 100) << "at home the tab bar is under the list";
+    EXPECT_NEAR(overBoard.max.y, bottom, 1);
+    EXPECT_NEAR(overBoard.min.y, atHome.min.y, 1) << "the top stays";
+
+    // The view clips at the new bottom, and the entries start where they did.
+    const auto& view = *FindControl("ShopUIWindow.ShopScrollView")->GetComponent<ScrollView>();
+    const Rect clip = view.GetViewRect();
+    EXPECT_GT(WorldToWindow(view.GetNode().TransformPoint(clip.min)).y, bottom - 30);
+    EXPECT_NEAR(WorldToWindow(view.GetNode().TransformPoint(clip.max)).y, atHome.min.y, 10);
 }
 
 TEST(ShopCountdownsTest, PeriodsEndAtTheLastSecondOfTheirDayWeekOrMonth) {

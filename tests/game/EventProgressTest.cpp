@@ -1,4 +1,7 @@
 // The timed events' progress as levels are started and cleared: win streak, collect chain, daily missions, pass.
+#include <tuple>
+
+#include "engine/base/Faults.h"
 #include "engine/storage/Preferences.h"
 #include "features/events/ActivityMnager.h"
 #include "tests/game/RoadTest.h"
@@ -99,6 +102,40 @@ TEST_F(EventProgressTest, PassPointsComeFromClearsAndTurnIntoOneLevelAtATime) {
     EXPECT_EQ(events.zhanLingData->Level, 2) << "one level for each call";
     EXPECT_TRUE(events.ToGetZhanLingItem(1, 0));
     EXPECT_FALSE(events.ToGetZhanLingItem(1, 0)) << "claimed once";
+}
+
+TEST_F(EventProgressTest, RowsTooShortForWhatIsAskedGiveNothingAndHooksWithoutARecordDoNothing) {
+    Home(9);
+    ActivityMnager& events = Events();
+    ASSERT_TRUE(events.GetPlayContinueSuccessState());
+    // Rows of this test's own; they outlive the game, which may still read them on its way out.
+    static ActivitySystemData streak, team;
+    streak = *events.PlayContinueSuccessActData;
+    streak.Params = "20000,1";
+    events.PlayContinueSuccessActData = &streak;
+    events.playcontinuesuccessData->CurSuccess = 2;
+    EXPECT_EQ(events.ToGetContinueLevel(), "") << "the row has one step";
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"});
+    EXPECT_EQ(Faults::Count(), 0) << "the level-start window shows the streak without bombs";
+
+    events.tuanduiactivitysystemData = nullptr;
+    EXPECT_EQ(events.GetTuanDuiPlayerReward(0, 1), "") << "no team row kept";
+    team.Params = "a,b,c|900001,900002";
+    events.tuanduiactivitysystemData = &team;
+    const std::tuple<int, int, std::string_view> rewards[] = {
+        {0, 1, "900001"}, {0, 2, "900002"}, {0, 3, ""}, {0, 0, ""}, {1, 1, ""}, {2, 1, ""},
+    };
+    for (const auto& [type, num, reward] : rewards) EXPECT_EQ(events.GetTuanDuiPlayerReward(type, num), reward);
+    team.Params += "|900003,1,900004";
+    EXPECT_EQ(events.GetTuanDuiPlayerReward(1, 1), "900003,1");
+    EXPECT_EQ(events.GetTuanDuiPlayerReward(1, 2), "") << "half a pair";
+
+    events.activityCollectData.reset();
+    events.ToSetCollectTargetCount(5);
+    EXPECT_FALSE(events.activityCollectData);
+    events.playcontinuesuccessData.reset();
+    events.ToContinueSuccess();
+    EXPECT_FALSE(events.playcontinuesuccessData);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ void CloseLoginInheritanceWindow() {
 }
 
 void OpenGetInheritanceDataWindow(const std::string& name, int level) {
-    CloseSystemWindow(getInheritanceDataWindow);
+    if (getInheritanceDataWindow) return;
     getInheritanceDataWindow = MakeSystemWindow<GetInheritanceDataWindow>(
         [](Ref<GetInheritanceDataWindow>, const DPSelectedItemEventArgs& args) {
             CloseGetInheritanceDataWindow();

@@ -20,8 +20,6 @@
 namespace Tolva {
 namespace {
 
-// The puppets' clips are keyed at this rate, so a motion waits for a whole frame of the current loop.
-constexpr float ClipFrameRate = 30;
 constexpr float StoryEntranceDelay = 0.2f;
 constexpr float UiEntranceSeconds = 0.4f;
 constexpr Vec2 StoryOffStage{2000, 0};
@@ -125,7 +123,8 @@ void Live2DAniManager::PlayState(const std::string& ActionName) {
     RunTime = ModelAnimator->GetClipLength(ActionName);
     if (ModelAnimator->GetCurrentState() == IdleMotion) return StartMotion(ActionName);
 
-    const float frames = RunTime * ClipFrameRate;
+    // Counted in frames of the clip playing now, so that the motion starts on a whole frame of its loop.
+    const float frames = RunTime * ModelAnimator->GetClipFrameRate(ModelAnimator->GetCurrentState());
     float wait = 0;
     if (frames != 0) {
         const float normalized = ModelAnimator->GetNormalizedTime();

@@ -62,10 +62,14 @@ void ActivityMnager::RefreshTuanDuiData() {
 
 std::string ActivityMnager::GetTuanDuiPlayerReward(int type, int num) const {
     constexpr int Milestone = 0, GuildRank = 1;
-    if (type != Milestone && type != GuildRank) return "";
-    // The first section holds the milestones' labels.
-    const auto numbers = Split(Split(tuanduiactivitysystemData->Params, '|').at(type + 1), ',');
-    return type == Milestone ? numbers.at(num - 1) : numbers.at(2 * num - 2) + "," + numbers.at(2 * num - 1);
+    if ((type != Milestone && type != GuildRank) || !tuanduiactivitysystemData || num < 1) return "";
+    // The first section holds the milestones' labels. A row too short for the reward asked for has none.
+    const auto sections = Split(tuanduiactivitysystemData->Params, '|');
+    if (sections.size() <= static_cast<size_t>(type + 1)) return "";
+    const auto numbers = Split(sections[type + 1], ',');
+    const size_t last = static_cast<size_t>(num) * (type == Milestone ? 1 : 2);
+    if (numbers.size() < last) return "";
+    return type == Milestone ? numbers[last - 1] : numbers[last - 2] + "," + numbers[last - 1];
 }
 
 bool ActivityMnager::CheckUpdateVersion() const {

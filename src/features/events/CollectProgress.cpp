@@ -71,7 +71,7 @@ void ActivityMnager::ToCollectProgress(const OrderedMap<int, int>& dict) {
 }
 
 void ActivityMnager::ToSetCollectTargetCount(int count) {
-    if (!activityCollectData) Fail("No collect event to count towards");
+    if (!activityCollectData) return;
     ActivityCollectData& collect = *activityCollectData;
     collect.CollectTargetCount += count;
     collect.NewCollectTargetCount -= count;

@@ -1,5 +1,6 @@
 // The event manager's win streak.
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/Strings.h"
 #include "features/events/ActivityMnager.h"
@@ -32,7 +33,10 @@ int ActivityMnager::GetContinueSuccess() {
 
 std::string ActivityMnager::ToGetContinueLevel() {
     const int step = GetContinueSuccess();
-    return step > 0 ? Split(PlayContinueSuccessActData->Params, '|').at(step - 1) : "";
+    if (step <= 0 || !PlayContinueSuccessActData) return "";
+    // A row with fewer steps than the streak has reached brings no bombs.
+    const std::vector<std::string> steps = Split(PlayContinueSuccessActData->Params, '|');
+    return step <= static_cast<int>(steps.size()) ? steps[step - 1] : "";
 }
 
 std::string ActivityMnager::ToNextContinueLevel() {
@@ -47,7 +51,7 @@ std::string ActivityMnager::ToNextContinueLevel() {
 }
 
 void ActivityMnager::ToContinueSuccess() {
-    if (!playcontinuesuccessData) Fail("No win streak to extend");
+    if (!playcontinuesuccessData) return;
     PlayContinueSuccessData& streak = *playcontinuesuccessData;
     streak.CurSuccess = std::clamp(streak.LastSuccess, 0, PlayContinueSuccessData::Steps - 1) + 1;
     streak.Success = true;

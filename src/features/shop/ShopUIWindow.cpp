@@ -5,7 +5,12 @@
 #include "core/ui/Pictures.h"
 #include "core/widgets/SlideItems.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Table.h"
 #include "features/shop/ShopItemPrefab.h"
 
@@ -35,8 +40,26 @@ void ShopUIWindow::InitializeComponent() {
 
 void ShopUIWindow::InitWindow(bool GetAll) {
     MaskObj->SetActive(GetAll);
+    if (GetAll) AnchorListBottomToScreen();
     isPreview = false;
     RefreshPanel();
+}
+
+void ShopUIWindow::AnchorListBottomToScreen() {
+    const Ref<Camera> camera = Camera::ForWidgets();
+    if (!camera) return;
+    Node& frame = ShopList->GetNode();
+    const Node& around = *frame.GetParent();
+    const float screenBottom = around.InverseTransformPoint({0, camera->GetWorldRect().min.y}).y;
+    const float grow = frame.GetLocalPosition().y - ShopList->GetHeight() / 2 - screenBottom;
+    if (grow <= 0) return;
+    // The frame and the view in it grow downwards; the entries stay where the top of the list has them.
+    ShopList->SetHeight(ShopList->GetHeight() + grow);
+    frame.SetLocalPosition(frame.GetLocalPosition() - Vec2(0, grow / 2));
+    Panel& clip = ShopScrollView->GetPanel();
+    clip.SetClipSize(clip.GetClipSize() + Vec2(0, grow));
+    if (const auto box = ShopScrollView->GetComponent<Collider>()) box->SetSize(box->GetSize() + Vec2(0, grow));
+    ShopListContent->SetLocalPosition(ShopListContent->GetLocalPosition() + Vec2(0, grow / 2));
 }
 
 void ShopUIWindow::RefreshPanel() {

@@ -9,7 +9,9 @@
 
 namespace Tolva {
 
+class ScrollView;
 class ShopItemPrefab;
+class Sprite;
 class Table;
 
 class ShopUIWindow final : public UserControl {
@@ -28,10 +30,15 @@ public:
 private:
     void InitializeComponent() override;
     void SlideIn();
+    // Lets the list reach down to the bottom of the screen, where the home screen has its tab bar.
+    void AnchorListBottomToScreen();
 
     Control<Node> MaskGetGoods{this, "MaskGetGoods"};
     Control<Node> panel{this, "panel"};
     Control<Node> scorllViewObj{this, "scorllViewObj"};
+    Control<Sprite> ShopList{this, "ShopList"};
+    Control<ScrollView> ShopScrollView{this, "ShopScrollView"};
+    Control<Node> ShopListContent{this, "ShopListContent"};
     Control<Table> ui_ScrollViewTable{this, "ui_ScrollViewTable"};
     Control<Node> MaskObj{this, "MaskObj"};
     // A short preview with a button on to the whole list; the window always opens on the whole list.

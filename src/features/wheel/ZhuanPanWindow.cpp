@@ -6,6 +6,8 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 namespace Tolva {
 namespace {
@@ -27,7 +29,7 @@ void ZhuanPanWindow::InitializeComponent() {
     }));
     tex->SetOnPress(WhileAlive([this](bool isDown) {
         if (isDown) {
-            StartPos = {};
+            StartPos = Input::GetPointerPosition() - Screen::Size() / 2.0f;
             dragAngle_ = tex->GetNode().GetRotation();
         } else {
             Log::Info(fmt::format("{}", tex->GetNode().GetRotation() - dragAngle_));

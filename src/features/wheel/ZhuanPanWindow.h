@@ -11,6 +11,8 @@ public:
     void InitRewardAngle();
     void PlayEndReward() {}
     float ArrowAngle() const;
+    // Where the last press on the wheel picture was, in pixels from the screen's centre.
+    Vec2 GetStartPos() const { return StartPos; }
 
 private:
     void InitializeComponent() override;

@@ -24,10 +24,11 @@ public:
     void RefreshRoleData();
     void RefreshWindows() override;
 
-    WindowSlot<PlayerInfoWindow> playerInfoWindow{*this, SceneUtils::WindowStack::Record};
-    WindowSlot<ChangePlayerNameWindow> changeNameWindow{*this, SceneUtils::WindowStack::Record};
-    WindowSlot<PlayerHeadFrameWindow> headFrameWindow{*this, SceneUtils::WindowStack::Record};
-    WindowSlot<ChangePlayerDetailWindow> changeDetailWindow{*this, SceneUtils::WindowStack::Record};
+    // Not in the back-key stack: each sets the back-key action to its own close.
+    WindowSlot<PlayerInfoWindow> playerInfoWindow{*this};
+    WindowSlot<ChangePlayerNameWindow> changeNameWindow{*this};
+    WindowSlot<PlayerHeadFrameWindow> headFrameWindow{*this};
+    WindowSlot<ChangePlayerDetailWindow> changeDetailWindow{*this};
 
 private:
     void OnInfoEvent(const DPSelectedItemEventArgs& args);

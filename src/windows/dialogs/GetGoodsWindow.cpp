@@ -3,6 +3,7 @@
 #include "core/text/Languages.h"
 #include "core/ui/Pictures.h"
 #include "data/storage/StorageManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Strings.h"
 #include "engine/templates/Templates.h"
@@ -24,9 +25,14 @@ void GetGoodsWindow::InitGetGoodData(const std::string& reward, bool isSave, boo
     const std::vector<std::string> parts = Split(reward, ',');
     OrderedMap<int, int> totals;
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].empty() || parts[i + 1].empty()) continue;
         const auto id = TryParseInt(parts[i]);
         const auto count = TryParseInt(parts[i + 1]);
-        if (id && count) totals[*id] += *count;
+        if (!id || !count) {
+            Log::Error(fmt::format("未知道具id：{},{}", parts[i], parts[i + 1]));
+            continue;
+        }
+        totals[*id] += *count;
     }
     size_t cell = 0;
     for (const auto& [id, total] : totals) {
@@ -48,7 +54,8 @@ void GetGoodsWindow::InitGetGoodData(const std::string& reward, bool isSave, boo
         ++cell;
     }
     if (isSave) StorageManager::SaveRoleData(true);
-    uiGrid->cellSize.x = totals.size() == 2 ? 250 : 200;
+    constexpr float PairSpacing = 250, Spacing = 200;  // Two cells stand further apart.
+    uiGrid->cellSize.x = cell == 2 ? PairSpacing : Spacing;
     uiGrid->Reposition();
 }
 

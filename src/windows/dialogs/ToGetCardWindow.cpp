@@ -22,16 +22,25 @@ void ToGetCardWindow::InitGetGoodData(const std::string& reward, bool isSave) {
     Global::GetLanguagesStr(ReturnLabel, 612);
     GameLog::LogError("获得：" + reward);
     const std::vector<std::string> parts = Split(reward, ',');
+    // A pair that cannot be read ends the text: what came before it is still shown and granted.
     OrderedMap<int, int> goods, cards;
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].empty() || parts[i + 1].empty()) continue;
-        const int id = ParseInt(parts[i]), count = ParseInt(parts[i + 1]);
-        if (goods.contains(id)) {
-            goods[id] += count;
-        } else if (Global::GetGoodsDataVO(id)->Type == GoodsType::Card) {
-            cards[id] = count;  // A card comes once, however often the text names it.
+        const auto id = TryParseInt(parts[i]), count = TryParseInt(parts[i + 1]);
+        if (!id || !count) {
+            GameLog::LogError(fmt::format("未知道具id：{},{}", parts[i], parts[i + 1]));
+            break;
+        }
+        if (goods.contains(*id)) {
+            goods[*id] += *count;
+            continue;
+        }
+        const auto row = Global::GetGoodsDataVO(*id);
+        if (!row) break;
+        if (row->Type == GoodsType::Card) {
+            cards[*id] = *count;  // A card comes once, however often the text names it.
         } else {
-            goods[id] = count;
+            goods[*id] = *count;
         }
     }
     size_t i = 0;

@@ -34,7 +34,7 @@ void TobuyGoodWindow::InitGood(int shopid, int number) {
     goldLabel->SetActive(!shortOfGold);
     redGoldLabel->SetActive(shortOfGold);
     (shortOfGold ? redGoldLabel : goldLabel)->SetText(FormatGold(total));
-    userGoldLabel->SetText(FormatGold(Player().Gold));
+    goldlabel->SetText(FormatGold(Player().Gold));
 }
 
 }  // namespace Tolva

@@ -27,6 +27,7 @@ private:
     Control<Label> GoodCount{this, "GoodCount"};
     Control<Label> GoodValueLabel{this, "GoodValueLabel"};
     Control<Label> MainLabel{this, "MainLabel"};
+    Control<Label> goldlabel{this, "goldlabel"};
     Control<Label> userGoldLabel{this, "userGoldLabel"};
 };
 

@@ -44,6 +44,10 @@ void HeadFrameItem::SetLuck() {
     SelectObj->SetActive(false);
 }
 
+void HeadFrameItem::SetUnLuck() {
+    LuckObj->SetActive(false);
+}
+
 void HeadFrameItem::SetSelect() {
     LuckObj->SetActive(false);
     SelectObj->SetActive(true);

@@ -22,6 +22,8 @@ public:
 
     void InitHeadItem(RowPtr<GoodsDataVO> row);
     void SetLuck();
+    // Lock mark off: for a cell that showed a locked icon before it was drawn again for an owned one.
+    void SetUnLuck();
     void SetSelect();
     void SetUnSelect();
     bool IsLocked() const;

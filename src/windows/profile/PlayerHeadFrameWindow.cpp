@@ -49,6 +49,7 @@ void PlayerHeadFrameWindow::InitWindow() {
             if (i == 0) {
                 cell.SetSelect();
             } else {
+                cell.SetUnLuck();
                 cell.SetUnSelect();
             }
             cell.HeadbgSprite->SetSprite(row->PreviewAtlas + "/" + row->Icon);

@@ -1,7 +1,9 @@
 // The player's profile: name, id, signature, level and head icon, with the ways to change them.
 #pragma once
 
+#include "core/tables/RowPtr.h"
 #include "core/ui/UserControl.h"
+#include "data/tables/Cards.h"
 
 namespace Tolva {
 
@@ -11,6 +13,8 @@ class PlayerInfoWindow final : public UserControl {
 public:
     // Head icon, name and signature again from the record.
     void RefreshData();
+
+    RowPtr<CardDataVO> cd;  // The card the home shows.
 
 private:
     void InitializeComponent() override;
