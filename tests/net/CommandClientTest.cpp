@@ -150,6 +150,24 @@ TEST_F(CommandClientTest, AnUnreadableAnswerCostsOnlyItsOwnCommand) {
     EXPECT_EQ(CountTips(), 0);
 }
 
+// A status that HTTP gives no body, which the game server still sends one with.
+TEST_F(CommandClientTest, ABodyIsReadForEverySuccessStatus) {
+    for (const int status : {304, 204}) {
+        SCOPED_TRACE(status);
+        answers.clear();
+        UsePeer([&](const std::string& request) {
+            const std::string id = RawHttpPeer::BodyOf(request).substr(0, AnswerHeadBytes);
+            return RawHttpPeer::Response(status, id + R"({"state":0,"errorStr":""})");
+        });
+        Send(CommandId::RandomGuildList);
+        ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+        EXPECT_EQ(answers[0].CmdId, CommandId::RandomGuildList);
+        EXPECT_EQ(answers[0].PacketString, R"({"state":0,"errorStr":""})");
+        EXPECT_EQ(CountTips(), 0);
+        ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    }
+}
+
 TEST_F(CommandClientTest, SilentServerTimesOutWithinTheTimeLimit) {
     UsePeer([](const std::string&) { return ""s; });
     Send(CommandId::PlayerLogin);

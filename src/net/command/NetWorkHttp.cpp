@@ -55,7 +55,9 @@ void NetWorkHttp::SendHttpRequest(const NetHttpPacket& packet) {
                                       .method = HttpMethod::Post,
                                       .body = packet.SendBody(),
                                       .connectTimeout = TimeoutSeconds,
-                                      .totalTimeout = TimeoutSeconds},
+                                      .totalTimeout = TimeoutSeconds,
+                                      // Every status that counts as a success brings its answer, 304 too.
+                                      .bodyWithEveryStatus = true},
                                      this, [this](const HttpResult& result) { GetHttpResponse(result); }));
 }
 
