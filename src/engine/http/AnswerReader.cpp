@@ -104,7 +104,9 @@ AnswerReader::Progress AnswerReader::ReadBody(bool closed) {
 AnswerReader::Progress AnswerReader::ReadChunks() {
     while (true) {
         const size_t lineEnd = bytes_.find(LineEnd);
-        if (lineEnd == std::string::npos) return Progress::Reading;
+        if (lineEnd == std::string::npos) {
+            return bytes_.size() > MaxHeadBytes ? Broken("a chunk's size line is too long") : Progress::Reading;
+        }
         const std::string_view line = std::string_view(bytes_).substr(0, lineEnd);
         const auto size = ParseSize(line.substr(0, line.find(';')), 16);
         if (!size) return Broken(fmt::format("\"{}\" is no chunk size", line));
@@ -112,7 +114,7 @@ AnswerReader::Progress AnswerReader::ReadChunks() {
             // The last chunk, then trailers that nobody reads, up to an empty line.
             return bytes_.find(HeadEnd, lineEnd) != std::string::npos ? Progress::Done : Progress::Reading;
         }
-        if (response_.body.size() + *size > MaxBodyBytes) return Broken("the body is too long");
+        if (*size > MaxBodyBytes - response_.body.size()) return Broken("the body is too long");
         const size_t dataStart = lineEnd + LineEnd.size();
         if (bytes_.size() < dataStart + *size + LineEnd.size()) return Progress::Reading;
         response_.body.append(bytes_, dataStart, *size);
