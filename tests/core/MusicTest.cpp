@@ -30,8 +30,13 @@ TEST_F(MusicTest, TheSameMusicGoesOnAndAnotherReplacesIt) {
 TEST_F(MusicTest, AMissingClipPlaysSilenceAndStaysMissing) {
     Global::CommonBgmPlay("no-such-tune");
     EXPECT_FALSE(Global::BgmAudioSource->clip);
-    EXPECT_FALSE(Global::GameResManager->AddAudioClip("no-such-tune", nullptr)) << "the miss is remembered";
+    EXPECT_THAT(Faults::Missing(), testing::ElementsAre("sound Audio/bgm/no-such-tune"));
     Faults::Reset();  // The package has no such sound, on purpose.
+
+    Global::CommonBgmPlay("Home");
+    Global::CommonBgmPlay("no-such-tune");
+    EXPECT_FALSE(Global::BgmAudioSource->clip) << "silence again";
+    EXPECT_THAT(Faults::Missing(), testing::IsEmpty()) << "the package was not searched a second time";
 }
 
 }  // namespace

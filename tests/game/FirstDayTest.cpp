@@ -1,6 +1,11 @@
 // A new player's first session from installation on, as one story: nothing in it is set up behind the game's back.
 #include "core/audio/Music.h"
+#include "core/character/Live2DAniManager.h"
+#include "core/resources/ResManager.h"
+#include "data/tables/Cards.h"
+#include "engine/assets/Package.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "tests/game/RoadTest.h"
 
@@ -37,6 +42,32 @@ TEST_F(FirstDayTest, FromTheTitleThroughTheFirstLevelToANameThatARestartKeeps) {
     EXPECT_EQ(Player().CurNumber, 2);
     EXPECT_EQ(TextOf("GameMainUI.PlayLabel"), "Level 2");
     EXPECT_FALSE(FindOpen("NewChangerNameWindow"));
+}
+
+TEST_F(FirstDayTest, TheWayHomeWritesNoErrorAndTheCastComesFromItsOwnBundles) {
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](std::string_view line, LogKind kind) {
+        if (kind == LogKind::Error || kind == LogKind::Exception) errors.emplace_back(line);
+    });
+    Do({"until UserLogin", "tap UserLogin.NextBtn", "wait 0.3", "tap CheckYSWindow.OnClickSelectAllBtn",
+        "tap CheckYSWindow.OnOKBtn", "wait 0.3", "tap UserLogin.NextBtn", "wait 1", "tap UserLogin.SkipVideoBtn",
+        "until NewGameMainUI", "wait 1"});
+    Log::RemoveListener(listener);
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    const ResManager& cache = *Global::GameResManager;
+    for (const RowPtr<CardDataVO> card : Global::CardDataVODict) {
+        for (const std::string& model : {card->Live2DModelA, card->Live2DModelC}) {
+            EXPECT_TRUE(cache.GetAssetBundle(model) || cache.GetObjectLive2D(model)) << model << " was loaded";
+            EXPECT_FALSE(std::filesystem::exists(Package::Resource("Live2D/" + model, ".xml")))
+                << model << " has no other way in";
+        }
+    }
+    const Ref<Live2DAniManager> view = FindControl("NewGameMainUI.ModelAni")->GetComponent<Live2DAniManager>();
+    const std::string partner = view->GetAssetBundleName();
+    EXPECT_TRUE(view->GetModel()) << partner;
+    EXPECT_TRUE(cache.GetObjectLive2D(partner)) << "built from its bundle, which the cache then lets go of";
+    EXPECT_FALSE(cache.GetAssetBundle(partner));
 }
 
 }  // namespace

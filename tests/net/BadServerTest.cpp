@@ -1,5 +1,6 @@
 // A game server that answers badly: half an answer, bytes that are no HTTP, HTTP that carries no JSON, or silence.
-// Whatever it does, the game tells the player, leaves no spinner, keeps its save and finds no fault.
+// Whatever it does, the game leaves no spinner, keeps its save and finds no fault; it tells the player of every
+// failed exchange, while a command answer that came but cannot be read costs that command alone, without a word.
 #include "core/Global.h"
 #include "data/storage/StorageManager.h"
 #include "engine/storage/Preferences.h"
@@ -16,6 +17,7 @@ struct BadAnswer {
     const char* name;
     std::string bytes;         // Empty: the server reads the request and never answers.
     bool everyRequest = true;  // Silence costs a whole time-out of real time: one request shows it.
+    bool commandsFail = true;  // Whether a command meets a failed exchange, rather than an answer it cannot read.
 };
 
 class BadServerTest : public GuildTest, public testing::WithParamInterface<BadAnswer> {
@@ -47,7 +49,12 @@ TEST_P(BadServerTest, ThePlayerIsToldAndKeepsPlayingAndTheSaveIsKept) {
     EXPECT_FALSE(FindOpen("MailUIWindow"));
     if (GetParam().everyRequest) {
         Raise(HomeEvent::TeamEvent);
-        ExpectTipAndNoSpinner("the team event", bad);
+        if (GetParam().commandsFail) {
+            ExpectTipAndNoSpinner("the team event", bad);
+        } else {
+            EXPECT_TRUE(Game().RunUntil([this] { return !Spinning(); }, TimeOut)) << "the team event";
+            EXPECT_EQ(Tip(), "");
+        }
         EXPECT_FALSE(FindOpen("TuanDuiWindow"));
     }
     // A save asks for the cloud copy and the summary: both meet the bad server.
@@ -73,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadAnswer{"CutOffMidAnswer", "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"state\":0,\"list\":[{\"gu"},
         BadAnswer{"BytesThatAreNoHttp", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\xff\x00\x7f", 14)},
-        BadAnswer{"HttpWithoutJson", RawHttpPeer::Response(200, "<html><body>Bad gateway</body></html>")},
+        BadAnswer{"HttpWithoutJson", RawHttpPeer::Response(200, "<html><body>Bad gateway</body></html>"), true, false},
         BadAnswer{"AnErrorStatus", RawHttpPeer::Response(502, "{\"state\":0}")}, BadAnswer{"Silence", "", false}),
     [](const testing::TestParamInfo<BadAnswer>& info) { return info.param.name; });
 

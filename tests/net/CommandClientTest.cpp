@@ -5,8 +5,12 @@
 
 #include "core/GData.h"
 #include "core/Global.h"
+#include "core/Super.h"
+#include "core/system/NetWaiting.h"
+#include "core/ui/Canvas.h"
 #include "data/player/RoleData.h"
 #include "engine/http/Http.h"
+#include "engine/templates/Templates.h"
 #include "net/command/NetWorkHttp.h"
 #include "net/records/Requests.h"
 #include "tests/net/NetTest.h"
@@ -116,12 +120,52 @@ TEST_F(CommandClientTest, FourByteAnswerIsHandedOutWithEmptyJson) {
     EXPECT_EQ(answers[0].PacketString, "");
 }
 
-TEST_F(CommandClientTest, AnAnswerThatIsNoJsonFailsLikeALostOne) {
-    UsePeer([](const std::string&) { return RawHttpPeer::Response(200, "<html><body>Bad gateway</body></html>"); });
+TEST_F(CommandClientTest, AnUnreadableAnswerCostsOnlyItsOwnCommand) {
+    const std::string login = "\x00\x00\x03\xE9"s;
+    UsePeer([&](const std::string& request) {
+        // The others wait until they are let go.
+        return RawHttpPeer::BodyOf(request).starts_with(login) ? RawHttpPeer::Response(200, login + R"({"state":0,)")
+                                                               : ""s;
+    });
+    const Ref<NetWaiting> overlay =
+        Templates::Instantiate("Scenes/NetWaiting", Global::Stage->GetNode())->GetComponent<NetWaiting>();
+    Super::NetWaiting = overlay;
+    Super::ShowNetWaiting();
+    Send(CommandId::RandomGuildList);
+    Send(CommandId::StaminaMessages);
+    ASSERT_TRUE(RunUntil([&] { return peer->Requests().size() == 2; }));
     Send(CommandId::PlayerLogin);
-    ASSERT_TRUE(RunUntil([&] { return CountTips() == 1; }));
-    EXPECT_TRUE(answers.empty()) << "nothing was answered";
-    EXPECT_TRUE(Settled());
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers[0].CmdId, CommandId::PlayerLogin) << "the handler reads it, and fails";
+    EXPECT_EQ(CountTips(), 0);
+    EXPECT_EQ(Http::PendingCount(), 2) << "the others still wait";
+    EXPECT_TRUE(overlay->NetObj->IsActiveSelf());
+
+    Send(CommandId::PlayerLogin);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(CountLines("无法发送消息"), 0) << "it was no longer pending";
+    peer->AnswerHeld(EchoAnswer);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 4; }));
+    EXPECT_FALSE(overlay->NetObj->IsActiveSelf()) << "the last answer lifts it";
+    EXPECT_EQ(CountTips(), 0);
+}
+
+// A status that HTTP gives no body, which the game server still sends one with.
+TEST_F(CommandClientTest, ABodyIsReadForEverySuccessStatus) {
+    for (const int status : {304, 204}) {
+        SCOPED_TRACE(status);
+        answers.clear();
+        UsePeer([&](const std::string& request) {
+            const std::string id = RawHttpPeer::BodyOf(request).substr(0, AnswerHeadBytes);
+            return RawHttpPeer::Response(status, id + R"({"state":0,"errorStr":""})");
+        });
+        Send(CommandId::RandomGuildList);
+        ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+        EXPECT_EQ(answers[0].CmdId, CommandId::RandomGuildList);
+        EXPECT_EQ(answers[0].PacketString, R"({"state":0,"errorStr":""})");
+        EXPECT_EQ(CountTips(), 0);
+        ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    }
 }
 
 TEST_F(CommandClientTest, SilentServerTimesOutWithinTheTimeLimit) {

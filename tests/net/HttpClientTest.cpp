@@ -61,6 +61,42 @@ TEST_F(HttpClientTest, PostSendsTheRawBodyWithNoContentType) {
                 testing::Not(testing::AnyOf(testing::HasSubstr("Content-Type"), testing::HasSubstr("Expect"))));
 }
 
+TEST_F(HttpClientTest, ARequestThatReadsEveryBodyReadsItsAnswerByEveryFraming) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        HttpState state;
+        int status = 0;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"304 with a body", RawHttpPeer::Response(304, "\0\0\x03\xE9{}"s), HttpState::Finished, 304, "\0\0\x03\xE9{}"s},
+        {"204 with a body", RawHttpPeer::Response(204, "abcd"), HttpState::Finished, 204, "abcd"},
+        {"interim answer first", "HTTP/1.1 100 Continue\r\n\r\n" + RawHttpPeer::Response(200, "ok"),
+         HttpState::Finished, 200, "ok"},
+        {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=1\r\nabc\r\n2\r\nde\r\n0\r\n\r\n",
+         HttpState::Finished, 200, "abcde"},
+        {"up to the close", "HTTP/1.1 200 OK\r\n\r\nall of it", HttpState::Finished, 200, "all of it"},
+        {"cut off", "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\nshort", HttpState::Error},
+        {"no HTTP", "\x16\x03\x01\x02\x00\x01"s, HttpState::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        const RawHttpPeer peer([&](const std::string&) { return c.reply; });
+        Send({.url = peer.Url() + "/p?q=1", .method = HttpMethod::Post, .body = "\0raw"s, .bodyWithEveryStatus = true});
+        ASSERT_TRUE(Ended());
+        EXPECT_EQ(results[0].state, c.state) << results[0].error;
+        EXPECT_EQ(results[0].response.has_value(), c.state == HttpState::Finished);
+        if (!results[0].response) continue;
+        EXPECT_EQ(results[0].response->status, c.status);
+        EXPECT_EQ(results[0].response->body, c.body);
+        const std::string request = peer.Requests().at(0);
+        EXPECT_THAT(request, testing::StartsWith("POST /p?q=1 HTTP/1.1\r\nHost: 127.0.0.1:"));
+        EXPECT_EQ(RawHttpPeer::BodyOf(request), "\0raw"s);
+    }
+}
+
 TEST_F(HttpClientTest, RefusedConnectionIsAnError) {
     const int port = Listener().Port();
     Send({.url = "http://127.0.0.1:" + std::to_string(port) + "/"});

@@ -95,14 +95,10 @@ void RawHttpPeer::Serve() {
         if (accepted < 0) continue;
         auto connection = std::make_unique<Connection>(accepted);
         const std::string request = connection->ReceiveHttpRequest();
-        std::string answer;
-        {
-            const std::scoped_lock lock(mutex_);
-            requests_.push_back(request);
-            answer = reply_(request);
-        }
-        if (answer.empty()) {
-            held_.push_back(std::move(connection));
+        const std::scoped_lock lock(mutex_);
+        requests_.push_back(request);
+        if (const std::string answer = reply_(request); answer.empty()) {
+            held_.emplace_back(std::move(connection), request);
         } else {
             connection->Send(answer);
         }
@@ -112,6 +108,11 @@ void RawHttpPeer::Serve() {
 std::vector<std::string> RawHttpPeer::Requests() const {
     const std::scoped_lock lock(mutex_);
     return requests_;
+}
+
+void RawHttpPeer::AnswerHeld(const Reply& reply) {
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [connection, request] : std::exchange(held_, {})) connection->Send(reply(request));
 }
 
 std::string RawHttpPeer::Response(int status, std::string_view body, std::string_view extraHeaders) {

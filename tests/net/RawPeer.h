@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Tolva {
@@ -56,6 +57,8 @@ public:
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(listener_.Port()); }
     std::vector<std::string> Requests() const;
+    // Answers each connection held so far with what `reply` gives for its request, and lets it go.
+    void AnswerHeld(const Reply& reply);
 
     // A whole HTTP/1.1 response with that status and body.
     static std::string Response(int status, std::string_view body, std::string_view extraHeaders = "");
@@ -69,7 +72,7 @@ private:
     Reply reply_;
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
-    std::vector<std::unique_ptr<Connection>> held_;
+    std::vector<std::pair<std::unique_ptr<Connection>, std::string>> held_;  // With the request each one holds.
     std::atomic<bool> stopping_ = false;
     std::jthread thread_;
 };

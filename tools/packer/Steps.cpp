@@ -1,5 +1,6 @@
 #include "tools/packer/Steps.h"
 
+#include "tools/packer/ModelBundles.h"
 #include "tools/packer/PackContext.h"
 #include "tools/packer/PlainFiles.h"
 #include "tools/packer/ServerFiles.h"
@@ -18,6 +19,7 @@ void RunPackSteps(PackContext& context) {
     PackSound(context);
     PackMovies(context);
     PackTemplates(context);
+    PackModels(context);
     PackPlainTexts(context);
 
     SourceTables tables = ReadSourceTables(context);

@@ -12,8 +12,10 @@ namespace Tolva::Global {
 void CommonBgmPlay(std::string_view BgmName) {
     if (!BgmAudioSource || BgmAudioSource->Holds(BgmName)) return;
     BgmAudioSource->Clear();
-    AudioClipPtr clip = GameResManager ? GameResManager->GetAudioClip(BgmName) : nullptr;
-    if (!clip) {
+    AudioClipPtr clip;
+    if (GameResManager && GameResManager->HoldsAudioClip(BgmName)) {
+        clip = GameResManager->GetAudioClip(BgmName);
+    } else {
         clip = AudioClip::Load(fmt::format("Audio/bgm/{}", BgmName));
         // A missing clip is remembered too, so that it is looked for once.
         if (GameResManager) GameResManager->AddAudioClip(BgmName, clip);

@@ -47,10 +47,6 @@ void Live2DAniManager::SetAssetBundleName(const std::string& name) {
         const Template model = Templates::Parse(*text, name);
         _Live2DModel = Templates::Instantiate(model);
         cache.AddObjectLive2D(name, model);
-    } else if (const Template packaged = Templates::Load("Live2D/" + name)) {
-        // The cast that ships with the game needs no download.
-        _Live2DModel = Templates::Instantiate(packaged);
-        cache.AddObjectLive2D(name, packaged);
     } else {
         return Log::Error("未知模型");
     }

@@ -60,6 +60,10 @@ std::shared_ptr<AudioClip> ResManager::GetAudioClip(std::string_view name) const
     return Lookup(CachAudioClip, name);
 }
 
+bool ResManager::HoldsAudioClip(std::string_view name) const {
+    return CachAudioClip.contains(name);
+}
+
 bool ResManager::AddObjectLive2D(std::string_view name, Template model) {
     if (!ObjectLive2D.emplace(name, std::move(model)).second) return false;
     DelAssetBundle(name);

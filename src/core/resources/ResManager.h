@@ -30,6 +30,8 @@ public:
 
     bool AddAudioClip(std::string_view name, std::shared_ptr<AudioClip> clip);
     std::shared_ptr<AudioClip> GetAudioClip(std::string_view name) const;
+    // Also for a name stored without a clip: a sound that is known to be missing.
+    bool HoldsAudioClip(std::string_view name) const;
 
     // Storing a model's template lets go of the bundle of the same name.
     bool AddObjectLive2D(std::string_view name, Template model);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@ struct PendingRequest {
     std::unique_ptr<Transfer> transfer;
     Ref<Object> owner;
     HttpCompletion completion;
+    bool exchanging = false;  // Connected, and reading its answer itself.
 };
 
 class Client : public Object {
@@ -40,13 +42,13 @@ Client& TheClient() {
 }
 
 // An empty `outcome` is an abort. The request leaves the table first, since its completion may send or abort others.
-void Complete(HttpRequestId id, std::optional<CURLcode> outcome) {
+void Complete(HttpRequestId id, std::optional<HttpResult> outcome) {
     if (!client) return;
     const auto entry = client->pending.extract(id);
     if (!entry) return;
     const PendingRequest& request = entry.mapped();
     curl_multi_remove_handle(client->multi, request.transfer->Handle());
-    HttpResult result = outcome ? request.transfer->TakeResult(*outcome) : HttpResult{.state = HttpState::Aborted};
+    HttpResult result = outcome ? std::move(*outcome) : HttpResult{.state = HttpState::Aborted};
     result.id = id;
     if (request.owner && request.completion) Faults::Guard([&] { request.completion(result); });
 }
@@ -118,13 +120,23 @@ void Http::Pump() {
     int count = 0;
     curl_multi_perform(client->multi, &count);
 
-    std::map<HttpRequestId, CURLcode> ended;
+    std::map<HttpRequestId, HttpResult> ended;
     while (const CURLMsg* message = curl_multi_info_read(client->multi, &count)) {
-        for (const auto& [id, request] : client->pending) {
-            if (request.transfer->Handle() == message->easy_handle) ended[id] = message->data.result;
+        for (auto& [id, request] : client->pending) {
+            if (request.transfer->Handle() != message->easy_handle) continue;
+            const CURLcode outcome = message->data.result;
+            if (request.transfer->ReadsItsAnswer() && outcome == CURLE_OK) {
+                request.exchanging = true;
+            } else {
+                ended[id] = request.transfer->TakeResult(outcome);
+            }
         }
     }
-    for (const auto& [id, outcome] : ended) Complete(id, outcome);
+    for (auto& [id, request] : client->pending) {
+        if (!request.exchanging) continue;
+        if (std::optional<HttpResult> result = request.transfer->Exchange()) ended[id] = std::move(*result);
+    }
+    for (auto& [id, outcome] : ended) Complete(id, std::move(outcome));
 }
 
 int Http::PendingCount() {
@@ -132,7 +144,14 @@ int Http::PendingCount() {
 }
 
 void Http::WaitForActivity(int milliseconds) {
-    if (PendingCount() > 0) curl_multi_poll(client->multi, nullptr, 0, milliseconds, nullptr);
+    if (PendingCount() == 0) return;
+    std::vector<curl_waitfd> exchanges;
+    for (const auto& [id, request] : client->pending) {
+        if (!request.exchanging) continue;
+        const short events = request.transfer->IsSending() ? CURL_WAIT_POLLIN | CURL_WAIT_POLLOUT : CURL_WAIT_POLLIN;
+        exchanges.push_back({.fd = request.transfer->Socket(), .events = events, .revents = 0});
+    }
+    curl_multi_poll(client->multi, exchanges.data(), static_cast<unsigned>(exchanges.size()), milliseconds, nullptr);
 }
 
 void Http::Shutdown() {

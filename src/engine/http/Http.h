@@ -26,6 +26,9 @@ struct HttpRequest {
     HttpFields headers;
     float connectTimeout = 10;  // Seconds of real time.
     float totalTimeout = 10;
+    // The answer's body is read whatever its status, also that of a 204 or 304, which HTTP says carry none: for a
+    // peer whose every answer carries one. Such a request does not follow redirects.
+    bool bodyWithEveryStatus = false;
 };
 
 struct HttpResponse {

@@ -50,6 +50,13 @@ Transfer::Transfer(HttpRequest request) : request_(std::move(request)) {
     Set(CURLOPT_HEADERDATA, this);
     if (IsLoopback(request_.url)) Set(CURLOPT_PROXY, "");
 
+    if (ReadsItsAnswer()) {
+        Set(CURLOPT_CONNECT_ONLY, 1L);
+        // The request names its target as its server sees it, so a proxy on the way must be a tunnel.
+        Set(CURLOPT_HTTPPROXYTUNNEL, 1L);
+        outgoing_ = RequestBytes(request_);
+        return;
+    }
     for (const auto& [name, value] : request_.headers) AddHeader(name + ": " + value);
     if (request_.method == HttpMethod::Head) Set(CURLOPT_NOBODY, 1L);
     if (request_.method == HttpMethod::Post) {
@@ -80,6 +87,40 @@ HttpResult Transfer::TakeResult(CURLcode outcome) {
         result.state = connectedAfter > 0 ? HttpState::TimedOut : HttpState::ConnectionTimedOut;
     }
     return result;
+}
+
+std::optional<HttpResult> Transfer::Exchange() {
+    const auto failed = [](HttpState state, std::string error) {
+        return HttpResult{.state = state, .error = std::move(error)};
+    };
+    const std::chrono::duration<float> spent = std::chrono::steady_clock::now() - start_;
+    if (spent.count() > request_.totalTimeout) return failed(HttpState::TimedOut, "no answer within the time");
+    while (IsSending()) {
+        size_t count = 0;
+        const CURLcode sent = curl_easy_send(Handle(), outgoing_.data() + sent_, outgoing_.size() - sent_, &count);
+        if (sent == CURLE_AGAIN) return std::nullopt;
+        if (sent != CURLE_OK) return failed(HttpState::Error, curl_easy_strerror(sent));
+        sent_ += count;
+    }
+    std::array<char, 16 << 10> buffer;
+    while (true) {
+        size_t count = 0;
+        const CURLcode received = curl_easy_recv(Handle(), buffer.data(), buffer.size(), &count);
+        if (received == CURLE_AGAIN) return std::nullopt;
+        if (received != CURLE_OK) return failed(HttpState::Error, curl_easy_strerror(received));
+        switch (reader_.Add({buffer.data(), count}, count == 0)) {
+        case AnswerReader::Progress::Done: return HttpResult{.state = HttpState::Finished, .response = reader_.Take()};
+        case AnswerReader::Progress::Broken: return failed(HttpState::Error, reader_.Problem());
+        case AnswerReader::Progress::Reading: break;
+        }
+        if (count == 0) return failed(HttpState::Error, "the connection closed");
+    }
+}
+
+curl_socket_t Transfer::Socket() const {
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    curl_easy_getinfo(Handle(), CURLINFO_ACTIVESOCKET, &socket);
+    return socket;
 }
 
 size_t Transfer::OnBody(char* bytes, size_t, size_t count, void* self) {

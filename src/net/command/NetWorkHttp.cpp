@@ -55,7 +55,9 @@ void NetWorkHttp::SendHttpRequest(const NetHttpPacket& packet) {
                                       .method = HttpMethod::Post,
                                       .body = packet.SendBody(),
                                       .connectTimeout = TimeoutSeconds,
-                                      .totalTimeout = TimeoutSeconds},
+                                      .totalTimeout = TimeoutSeconds,
+                                      // Every status that counts as a success brings its answer, 304 too.
+                                      .bodyWithEveryStatus = true},
                                      this, [this](const HttpResult& result) { GetHttpResponse(result); }));
 }
 
@@ -67,7 +69,7 @@ void NetWorkHttp::Abort() {
 
 void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
     std::erase(RequestList, result.id);
-    if (!CheckHttpResponse(result) || !result.response || !IsReadable(result.response->body)) {
+    if (!CheckHttpResponse(result)) {
         // A tip that cannot be shown must not leave the commands pending for good.
         Faults::Guard([] { Super::ShowTips(NetworkFailureText); });
         Faults::Guard(Super::HideNetWaiting);
@@ -84,15 +86,6 @@ void NetWorkHttp::GetHttpResponse(const HttpResult& result) {
     if (cacheHttpDict.empty()) Faults::Guard(Super::HideNetWaiting);
     if (handlerIsOwned && !handlerOwner) CallBackHttpFinish = nullptr;
     if (const NetWorkHttpEventHandler handler = CallBackHttpFinish) handler(*this, {.packet = packet});
-}
-
-// An answer is a command id and then JSON, or the id alone. Anything else, such as a proxy's error page, came from
-// no game server: it answers none of the commands that wait.
-bool NetWorkHttp::IsReadable(std::string_view body) {
-    const std::string_view json = body.substr(AnswerHeadBytes);
-    const bool readable = json.empty() || Json::TryParse(json).has_value();
-    if (!readable) Log::Error(fmt::format("无法读取的应答：{} 字节", body.size()));
-    return readable;
 }
 
 bool NetWorkHttp::CheckHttpResponse(const HttpResult& result) {

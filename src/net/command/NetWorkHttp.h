@@ -1,5 +1,6 @@
 // The one client of the game server's command protocol. Different commands travel side by side; one id is awaited
-// only once at a time, and one failure gives up on all of them.
+// only once at a time, and one failed exchange gives up on all of them. An answer that arrives is handed out as it
+// is: whether its JSON reads is for the handler to find, and costs that command alone.
 #pragma once
 
 #include <functional>
@@ -49,7 +50,6 @@ private:
 
     void GetHttpResponse(const HttpResult& result);
     bool CheckHttpResponse(const HttpResult& result);
-    static bool IsReadable(std::string_view body);
     void RaiseError(std::string errorText, std::string error = "");
 
     std::set<int> cacheHttpDict;  // The commands that await an answer.

@@ -42,6 +42,7 @@ public:
     }
     bool HasBoard(const std::string& name) const { return boards_.contains(name); }
     bool HasResource(const std::string& path) const { return context_.Wrote(DefaultEdition, "Resources/" + path); }
+    bool HasFile(const std::string& path) const { return context_.Wrote(DefaultEdition, "Files/" + path); }
     // In the named atlas, or in any when the name is empty.
     bool HasSprite(const std::string& atlas, const std::string& sprite) const {
         if (!atlas.empty()) return sprites_.contains(atlas) && sprites_.at(atlas).contains(sprite);
@@ -135,6 +136,14 @@ public:
             Dangling(column, fmt::format("names the {} \"{}\", which does not exist", kind, path));
         }
     }
+    // A model of the cast, which the game loads from its own bundle.
+    void Model(std::string_view column) const {
+        const std::string name = Text(column);
+        if (name.empty() || name == "0") return;
+        if (!catalogue_.HasFile(fmt::format("Live2D/{}_android.ab", name))) {
+            Dangling(column, fmt::format("names the model \"{}\", which content/models lacks", name));
+        }
+    }
     void Board(std::string_view column, const std::string& name) const {
         if (!catalogue_.HasBoard(name))
             Dangling(column, fmt::format("names the level file {}.json, which does not exist", name));
@@ -178,6 +187,8 @@ void CheckCard(const RowCheck& row) {
     row.Ids("RoleXldLabel", "Languages", "text");
     row.Sprite("Icon");
     row.Resource("YuanZhengSD", "picture", "Texture/Yuanzheng/CardSD/", Picture, row.Text("YuanZhengSD"));
+    row.Model("Live2DModelA");
+    row.Model("Live2DModelC");
     const size_t steps = Split(row.Text("StoryFavorable"), ',').size();
     for (const std::string_view column : {"StoryID", "StoryTitle"}) {
         if (row.Has("StoryFavorable") && Split(row.Text(column), ',').size() != steps) {
