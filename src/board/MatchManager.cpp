@@ -321,8 +321,7 @@ void MatchManager::UpdateCurMissionProgress(int matchId, int num) {
 }
 
 Ref<MatchCollectItem> MatchManager::FindOpenGoal(int collectId) {
-    const Ref<MatchCollectItem>* counter = parts_->goals.ColDict.Find(collectId);
-    return counter ? *counter : nullptr;
+    return parts_->goals.OpenGoal(collectId);
 }
 
 Ref<MatchItem> MatchManager::CreateBoardMatchItem(int x, int y, int matchId, bool isClear, bool CheckId) {

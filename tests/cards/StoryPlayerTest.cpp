@@ -102,6 +102,20 @@ TEST_F(StoryPlayerTest, AutoRunsToTheEndAndTheEpisodeCountsOnce) {
     EXPECT_EQ(Read(), std::vector<int>{FirstEpisode}) << "read twice, listed once";
 }
 
+TEST_F(StoryPlayerTest, AutoGoesOnTypingAndToTheNextLineBehindAHiddenInterface) {
+    OpenEpisode();
+    Do({"wait 1.1", "tap StoryUIWindow.OnClick", "tap StoryUIWindow.AutoBtn", "wait 0.2", "tap StoryUIWindow.HidBtn"});
+    ASSERT_FALSE(IsShown("StoryUIWindow.TalkObj"));
+    const std::string line = Story().CurCardStroyData.RoleTalk;
+    ASSERT_LT(TextOf("StoryUIWindow.StoryDesLabel").size(), line.size()) << "hidden in the middle of the line";
+    const int at = Story().Index;
+
+    EXPECT_TRUE(Game().RunUntil([&] { return Story().canNextTalk; }, 10)) << "the line is typed out unseen";
+    EXPECT_EQ(TextOf("StoryUIWindow.StoryDesLabel"), line);
+    EXPECT_TRUE(Game().RunUntil([&] { return Story().Index == at + 1; }, 1)) << "and auto moves on";
+    EXPECT_TRUE(Story().isHide);
+}
+
 TEST_F(StoryPlayerTest, HideLogAndSkip) {
     OpenEpisode();
     Do({"wait 1.1", "tap StoryUIWindow.OnClick", "wait 1.5"});

@@ -107,6 +107,13 @@ TEST_F(TablesTest, ALevelFileBecomesTheBoardsLayers) {
     EXPECT_EQ(board.TopBoardData.Find("1,1")->MatchItemID, 12001);
     EXPECT_TRUE(board.bottomBoardData.empty());
 
+    // A cell written twice in a layer keeps its first value.
+    const MatchData twice = GetMatchLevelData(Replace(Replace(file, R"("2,0": 0})", R"("2,0": 0, "0,0": 0})"),
+                                                      R"({"2,0": 10001})", R"({"2,0": 10001, "2,0": 10002})"));
+    EXPECT_EQ(twice.GridData.size(), 3u);
+    EXPECT_EQ(twice.GridData.Find("0,0")->matchType, MatchGridData::Cell) << "not a hole";
+    EXPECT_EQ(twice.BoardData.Find("2,0")->MatchItemID, 10001);
+
     EXPECT_THROW(GetMatchLevelData(Replace(file, R"(, "5": {"1,1": 12001})", "")), Fault);
     EXPECT_THROW(GetMatchLevelData(R"({"X": 3})"), Fault);
 }

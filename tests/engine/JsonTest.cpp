@@ -117,5 +117,27 @@ TEST(JsonTest, NumbersKeepTheirShapeAndObjectsTheirOrder) {
     EXPECT_EQ(edited.ToString(), R"({"a":{"b":1,"a":2,"c":[true,null]},"c":[true,null]})");
 }
 
+TEST(JsonTest, ParsingEveryMemberKeepsARepeatedKeyAndReadsAllElseAsParseDoes) {
+    const std::string ordinary =
+        R"({"b":1,"a":[true,null,-2,0.5,"\u30b9",{}],"big":18446744073709551615,"n":{"x":[]}})";
+    EXPECT_EQ(Json::ParseEveryMember(ordinary), Json::Parse(ordinary));
+
+    const Json repeated = Json::ParseEveryMember(R"({"1,0":1,"k":{"x":1},"1,0":0})");
+    ASSERT_EQ(repeated.Members().size(), 3u);
+    EXPECT_EQ(repeated["1,0"].AsInt(), 1) << "the first is found";
+    EXPECT_EQ(repeated.Members()[2].value.AsInt(), 0) << "and the repeat is kept after it";
+    EXPECT_EQ(Json::Parse(R"({"1,0":1,"1,0":0})")["1,0"].AsInt(), 0) << "where Parse keeps the last";
+
+    for (const std::string& bad : {std::string(R"({"a":1)"), std::string(""), std::string("[1] 2"),
+                                   std::string(1000, '[') + std::string(1000, ']')}) {
+        EXPECT_THROW(Json::ParseEveryMember(bad), Fault) << bad.substr(0, 10);
+    }
+    try {
+        Json::ParseEveryMember(R"({"password":"hunter2" oops})");
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what(), testing::Not(testing::HasSubstr("hunter2")));
+    }
+}
+
 }  // namespace
 }  // namespace Tolva

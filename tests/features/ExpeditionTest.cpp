@@ -1,8 +1,12 @@
 // The expedition: choosing a card, setting off, coming back on time or for gold, the claim and the album.
 #include "core/time/GameClock.h"
 #include "data/player/RoleData.h"
+#include "data/tables/ExpeditionTables.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Picture.h"
 #include "features/expedition/ExpeditionClaim.h"
+#include "features/expedition/PictItem.h"
 #include "features/expedition/YZPictWindow.h"
 #include "features/expedition/YZSelectCardWindow.h"
 #include "features/expedition/YuanZhengWindow.h"
@@ -134,6 +138,28 @@ TEST_F(ExpeditionTest, PhotosFoundShowInTheAlbumAndViewingClearsTheirMark) {
     EXPECT_EQ(album->page, 2) << "the last page stops";
     Do({"tap YZPictWindow.CloseBtn", "wait 0.5"});
     EXPECT_FALSE(IsShown("YuanZhengWindow.SelectObj"));
+}
+
+TEST_F(ExpeditionTest, EachAlbumCellShowsItsGroupsPictureOverItsGreyForm) {
+    OpenExpedition();
+    Do({"tap YuanZhengWindow.PictTabBtn", "wait 0.5"});
+    const auto pictureOf = [](const PictCell& cell, std::string_view control) -> std::string {
+        const std::shared_ptr<Texture>& texture = cell.GetNode().Get<Picture>(control)->GetTexture();
+        return texture ? texture->GetName() : "";
+    };
+    std::vector<Ref<PictCell>> shown;
+    for (const Ref<PictCell>& cell : FindOpen<YuanZhengWindow>()->GetNode().GetComponentsInChildren<PictCell>()) {
+        if (cell->GetNode().IsActiveInHierarchy()) shown.push_back(cell);
+    }
+    const auto groups = Global::GetPictDataLists();
+    ASSERT_EQ(shown.size(), groups.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(groups[i]->Icon);
+        EXPECT_THAT(pictureOf(*shown[i], "CellBtn/IconTexture"), testing::EndsWith("PictTitle/" + groups[i]->Icon));
+        EXPECT_THAT(pictureOf(*shown[i], "CellBtn/IconTexture1"),
+                    testing::EndsWith("PictTitle/" + groups[i]->Icon + "g"));
+    }
+    Shot("expedition-album-tab");
 }
 
 }  // namespace

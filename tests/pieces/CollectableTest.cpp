@@ -2,6 +2,9 @@
 #include "board/ItemIds.h"
 #include "board/goals/GoalTracker.h"
 #include "board/piece/MatchItem.h"
+#include "board/play/TargetFinder.h"
+#include "board/pool/ObjectPoolManager.h"
+#include "engine/scene/Scene.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
@@ -11,7 +14,16 @@ constexpr int Bird = 11003;
 constexpr int Hen = 11004;
 constexpr int Red = 10003;
 
-class CollectableTest : public PieceBoard {};
+class CollectableTest : public PieceBoard {
+protected:
+    // Whether something taken from that effect pool is out on the board.
+    static bool Flying(std::string_view pool) {
+        for (const Ref<ObjectPoolInfo>& pooled : Scene::Root().GetComponentsInChildren<ObjectPoolInfo>()) {
+            if (pooled->poolName == pool && pooled->GetNode().IsActiveInHierarchy()) return true;
+        }
+        return false;
+    }
+};
 
 TEST_F(CollectableTest, EachKindCountsOnceOnArrival) {
     // A spare plane keeps the board from counting as one without a move.
@@ -131,6 +143,67 @@ board
     const Json state = State();
     EXPECT_EQ(state["result"].AsString(), "won");
     EXPECT_EQ(Goal(state, Red) + Goal(state, Hen), 0);
+}
+
+TEST_F(CollectableTest, AGoalThatShowsZeroTakesNothingMoreAndIsAimedAtNoMore) {
+    struct Case {
+        std::string_view item;
+        int id;
+        Cell first, next;  // The piece that meets the goal, and the one hit after it.
+        int hits;          // Colour hits that send one flight.
+        std::string_view flight;
+    };
+    // The stone cats' goal keeps the level going once the others are met. Holes keep the rows and columns that a
+    // rocket weighs short, so that the hen's row is the best one while the hen counts.
+    Open(R"(moves 10
+goals hen:1 flower-pot:1 yellow-box:1 bird:1 owl:1 stone-cat:99
+colours yellow green
+spawners none
+legend C=stone-cat E=hen F=flower-pot Y=yellow-box Q=bird O=owl P=plane
+board
+  # # # # # # # # # P
+  C E # F # Y # Y # #
+  # # # # # # # # # C
+  Q # Q # O # O # # #
+)");
+    const Case cases[] = {{"hen", Hen, {1, 1}, {1, 1}, 1, "CollectEgg"},
+                          {"flower pot", ItemId::Flower, {3, 1}, {3, 1}, 3, "CollectFlowerThree"},
+                          {"small box", 11010, {5, 1}, {7, 1}, 1, "CollectSmallBox"},
+                          {"bird", Bird, {0, 3}, {2, 3}, 1, "CollectBird"},
+                          {"owl", 11005, {4, 3}, {6, 3}, 1, "CollectBird"}};
+    GoalTracker& goals = Match().Goals();
+    const auto hit = [&](Cell cell, int hits) {
+        for (int i = 0; i < hits; ++i) {
+            MatchItem* piece = Main(cell);
+            ASSERT_TRUE(piece);
+            piece->NorClear(0);
+            Game().Wait(0.05f);
+        }
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.item);
+        hit(test.first, test.hits);
+        ASSERT_TRUE(Game().RunUntil([&] { return Goal(State(), test.id) == 0 && !Flying(test.flight); }, 4));
+        const int tally = goals.CurMissionProcessDic[test.id];
+
+        hit(test.next, test.hits);
+        EXPECT_FALSE(Game().RunUntil([&] { return Flying(test.flight); }, 2)) << "nothing flies to a met goal";
+        EXPECT_FALSE(goals.ColDict.contains(test.id)) << "the met goal is dropped";
+        // The hen and the pot stay to be hit again; what they lay or grow for a goal is tallied as it is sent.
+        if (test.first == test.next) EXPECT_EQ(goals.CurMissionProcessDic[test.id], tally) << "nothing was sent";
+    }
+    Do("settle");
+    MatchItem* hen = Main({1, 1});
+    ASSERT_TRUE(hen);
+    EXPECT_FALSE(hen->ToFindBarrierSelf());
+    // The other kinds stay what any blocker is to a rocket: something in the way.
+    for (int pick = 0; pick < 40; ++pick) {
+        const MatchItem* plane = Match().Finder().GetFirstClearItem();
+        ASSERT_TRUE(plane);
+        EXPECT_EQ(plane->Data->CollectID, 11104) << "a plane goes for the open goal";
+        EXPECT_NE(Match().Finder().GetHorClearItem(), hen) << "no rocket aims at a hen whose eggs are all in";
+        EXPECT_NE(Match().Finder().GetVorClearItem(), hen);
+    }
 }
 
 }  // namespace

@@ -56,13 +56,9 @@ bool GoalTracker::CheckIsCollectClear(MatchItem& item) {
             return true;
         }
     }
-    const Ref<MatchCollectItem>* found = ColDict.Find(collectId);
-    if (!found || !*found) return false;
-    MatchCollectItem& counter = **found;
-    if (counter.GetNum() == 0 && board_.Moves().LevelType != LevelMode::Gold) {
-        ColDict.erase(collectId);
-        return false;
-    }
+    const Ref<MatchCollectItem> open = OpenGoal(collectId);
+    if (!open) return false;
+    MatchCollectItem& counter = *open;
     if (collectId == Global::GetGoldMatchId()) {
         BoardEffects::FlyCoin(board_, item, counter);
         return false;
@@ -73,6 +69,16 @@ bool GoalTracker::CheckIsCollectClear(MatchItem& item) {
     }
     counter.Count();
     return false;
+}
+
+Ref<MatchCollectItem> GoalTracker::OpenGoal(int collectId) {
+    const Ref<MatchCollectItem>* found = ColDict.Find(collectId);
+    if (!found || !*found) return {};
+    if ((*found)->GetNum() == 0 && board_.Moves().LevelType != LevelMode::Gold) {
+        ColDict.erase(collectId);
+        return {};
+    }
+    return *found;
 }
 
 void GoalTracker::CheckWuguoKE() {

@@ -28,6 +28,9 @@ public:
     void UpdateCurMissionProgress(int matchId, int num);
     // True when a flying copy has taken over the count; the piece then leaves by its blast clear.
     bool CheckIsCollectClear(MatchItem& item);
+    // The counter of a goal that is still open. A goal that shows 0 leaves ColDict here, so that nothing counts or
+    // flies towards it any more; a gold stage's counter counts up from 0 and stays.
+    Ref<MatchCollectItem> OpenGoal(int collectId);
     void CheckWuguoKE();
     bool AllMet() const;
 

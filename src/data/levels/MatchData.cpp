@@ -36,7 +36,8 @@ std::string CellKey(int x, int y) {
 }
 
 MatchData Global::GetMatchLevelData(std::string_view jsondata) {
-    const auto file = FromJson<MatchEditorData>(jsondata);
+    // Every member as written, so that a cell written twice in a layer keeps its first value when converted.
+    const auto file = FromJsonTree<MatchEditorData>(Json::ParseEveryMember(jsondata));
     Require(file.BoardListData.size() >= LayerCount, "The level file must have six layers");
     MatchData board{file};
     ConvertLayer(file, GridLayer, board.GridData);

@@ -35,6 +35,73 @@ Json Convert(const nlohmann::ordered_json& parsed) {
     return Json::Object(std::move(members));
 }
 
+// Without the excerpt that ends the library's message: the text may hold a secret.
+[[noreturn]] void FailOn(const nlohmann::json::exception& failure) {
+    const std::string_view what = failure.what();
+    Fail("JSON: {}", what.substr(0, what.find("; last read")));
+}
+
+// Builds the tree from the parser's events, keeping every member of an object as it is written, a repeated one
+// included.
+class EveryMember final : public nlohmann::json_sax<nlohmann::ordered_json> {
+public:
+    Json Take() { return std::move(result_); }
+
+    bool null() override { return Put({}); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(static_cast<int64_t>(value)); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return Put(value > INT64_MAX ? Json(static_cast<double>(value)) : Json(static_cast<int64_t>(value)));
+    }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& /*value*/) override { return false; }  // Text has none.
+    bool start_object(std::size_t /*size*/) override { return Open(true); }
+    bool key(string_t& key) override {
+        open_.back().key = std::move(key);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t /*size*/) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& failure) override {
+        FailOn(failure);
+    }
+
+private:
+    struct Container {
+        bool object = false;
+        std::string key;  // Of the member whose value comes next.
+        std::vector<Json::Member> members;
+        std::vector<Json> items;
+    };
+
+    bool Put(Json value) {
+        if (open_.empty()) {
+            result_ = std::move(value);
+        } else if (Container& into = open_.back(); into.object) {
+            into.members.push_back({std::move(into.key), std::move(value)});
+        } else {
+            into.items.push_back(std::move(value));
+        }
+        return true;
+    }
+    bool Open(bool object) {
+        Require(open_.size() < MaxDepth, "JSON: nested too deeply");
+        open_.push_back({.object = object});
+        return true;
+    }
+    bool Close() {
+        Container done = std::move(open_.back());
+        open_.pop_back();
+        return Put(done.object ? Json::Object(std::move(done.members)) : Json::Array(std::move(done.items)));
+    }
+
+    std::vector<Container> open_;
+    Json result_;
+};
+
 void WriteString(std::string_view text, std::string& out) {
     constexpr std::u32string_view Escaped = U"\"\\\n\r\t\b\f";
     constexpr std::string_view EscapeLetters = "\"\\nrtbf";
@@ -145,10 +212,18 @@ Json Json::Parse(std::string_view text) {
         };
         return Convert(nlohmann::ordered_json::parse(text, limitDepth));
     } catch (const nlohmann::json::exception& failure) {
-        // Without the excerpt that ends the library's message: the text may hold a secret.
-        const std::string_view what = failure.what();
-        Fail("JSON: {}", what.substr(0, what.find("; last read")));
+        FailOn(failure);
     }
+}
+
+Json Json::ParseEveryMember(std::string_view text) {
+    EveryMember tree;
+    try {
+        nlohmann::ordered_json::sax_parse(text, &tree);
+    } catch (const nlohmann::json::exception& failure) {
+        FailOn(failure);
+    }
+    return tree.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

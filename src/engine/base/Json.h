@@ -57,8 +57,10 @@ public:
     static Json Object(std::vector<Member> members);
     static Json Object();
 
-    // Throws on malformed text, saying where.
+    // Throws on malformed text, saying where. A member written twice in one object keeps its last value.
     static Json Parse(std::string_view text);
+    // As Parse, but an object keeps every member as it is written, a repeated one twice; Find gives the first.
+    static Json ParseEveryMember(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
     // Compact and pure ASCII: other characters become \uXXXX, in upper case.
     std::string ToString() const;

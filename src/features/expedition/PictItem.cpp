@@ -8,6 +8,11 @@
 #include "engine/storage/Preferences.h"
 
 namespace Tolva {
+namespace {
+
+constexpr std::string_view AlbumTitles = "Texture/Yuanzheng/PictTitle/";
+
+}  // namespace
 
 TOLVA_COMPONENT(PictCell);
 TOLVA_COMPONENT(PictItem);
@@ -19,7 +24,7 @@ void PicTitlePrefab::InitializeComponent() {
 
 void PicTitlePrefab::InitData(int mapId, std::string_view picture, std::string_view title, bool fresh) {
     ID = mapId;
-    Global::GetTexture2D1(IconTexture, picture, "Texture/Yuanzheng/PictTitle/");
+    Global::GetTexture2D1(IconTexture, picture, AlbumTitles);
     TitleLabel->SetText(std::string(title));
     RedObj->SetActive(fresh);
 }
@@ -37,7 +42,8 @@ void PictCell::InitializeComponent() {
 
 void PictCell::InitData(const PictData& group) {
     ID = group.ID;
-    Global::GetTexture2D1(IconTexture, group.Icon, "Texture/Yuanzheng/PictTitle/");
+    Global::GetTexture2D1(IconTexture, group.Icon, AlbumTitles);
+    Global::GetTexture2D1(IconTexture1, group.Icon + "g", AlbumTitles);
     SelectObj->SetActive(HasNewPhoto(group.PictList));
     NumberLabel->SetText(group.Name);
     SetActive(true);

@@ -1,4 +1,4 @@
-// A row of the album tab: three picture groups, each with its picture, name and a mark for a new photo.
+// A row of the album tab: three picture groups, each with its two pictures, name and a mark for a new photo.
 #pragma once
 
 #include "core/ui/UserControl.h"
@@ -21,6 +21,7 @@ private:
 
     Control<Button> CellBtn{this, "CellBtn"};
     Control<Picture> IconTexture{this, "IconTexture"};
+    Control<Picture> IconTexture1{this, "IconTexture1"};  // The group's picture in grey, "g" after its name.
     Control<Label> NumberLabel{this, "NumberLabel"};
     Control<Node> SelectObj{this, "SelectObj"};
 };

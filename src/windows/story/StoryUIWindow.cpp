@@ -197,15 +197,19 @@ void StoryUIWindow::Update() {
         canNext = true;
         _time = 0;
     }
-    if (!isAuto || !loaded) return;
-    if (!isBgName) {
-        if (isBgNameFinish) {
-            isBgNameFinish = false;
-            ShowStoryTalk();
+    if (isAuto && loaded) {
+        if (!isBgName) {
+            if (isBgNameFinish) {
+                isBgNameFinish = false;
+                ShowStoryTalk();
+            }
+        } else if (canNextTalk && canNextBg) {
+            ShowNextConfig();
         }
-    } else if (canNextTalk && canNextBg) {
-        ShowNextConfig();
     }
+    // Hiding the interface switches off the words' box with the typewriter in it; the line goes on typing all the
+    // same, so that auto can finish it and move on.
+    if (!typerWriterEffect->GetNode().IsActiveInHierarchy()) typerWriterEffect->Update();
 }
 
 void StoryUIWindow::OnTap() {
