@@ -180,6 +180,12 @@ TEST_F(TablesTest, AStoryScriptGivesTheLinesOfOneEpisodeInOrder) {
     EXPECT_EQ(lines[0].MapType, 1);
     EXPECT_THROW(CardStoryData::LoadResXmlConfig(script, 3), Fault);
     EXPECT_THROW(CardStoryData::LoadResXmlConfig("<Other/>", 1), Fault);
+    // Only lines may stand inside <Root>; around it, what XML allows is allowed.
+    for (const std::string_view stray : {"<!-- a note -->", "<?note?>", "some words", "<![CDATA[x]]>"}) {
+        const std::string spoilt = "<Root><L ID=\"1\" IDType=\"1\"" + line + "/>" + std::string(stray) + "</Root>";
+        EXPECT_THROW(CardStoryData::LoadResXmlConfig(spoilt, 1), Fault) << stray;
+    }
+    EXPECT_EQ(CardStoryData::LoadResXmlConfig("<!-- a note -->\n<Root>\n  <L IDType=\"3\"/>\n</Root>", 1).size(), 0u);
 
     // No bundle holds the script here: the player is told, and nothing is played.
     EXPECT_FALSE(GetCardStoryData(1, 1));
