@@ -67,6 +67,16 @@ TEST_F(TablesTest, LookupsAnswerEmptyForWhatTheTablesLack) {
     EXPECT_THAT(Boxes(), ElementsAre("障碍表Error"));
 }
 
+TEST_F(TablesTest, LoadingTipsAreAListInFileOrderWhateverTheirIds) {
+    GetLoadingTipsDataList(R"([{"ID": 2, "SpriteText": "a"}, {"ID": 2, "SpriteText": "b"}, {"SpriteText": "c"}])");
+    std::vector<std::string> texts;
+    for (const auto tip : LoadingTipsList) texts.push_back(tip->SpriteText);
+    EXPECT_THAT(texts, ElementsAre("a", "b", "c"));
+    EXPECT_TRUE(GetLoadingTips());
+    EXPECT_THROW(GetLoadingTipsDataList(R"([{"ID": "two"}])"), Fault);
+    EXPECT_EQ(LoadingTipsList.size(), 3u) << "a failed load keeps the tips";
+}
+
 TEST_F(TablesTest, TheShopShowsARowByLevelDateOfferAndLimit) {
     GetShopDataVOVODict(R"([
         {"ID": 1, "Type": 1, "IsShow": 3, "Time": "0"},
