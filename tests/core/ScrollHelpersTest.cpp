@@ -1,4 +1,4 @@
-// The bar of a recycled list and the paged carousel.
+// The bar of a recycled list, the paged carousel and the snapping list.
 #include "core/widgets/MyScrollBar.h"
 #include "core/widgets/UIFirstOnChild.h"
 #include "core/widgets/WidgetScrollScale.h"
@@ -13,6 +13,7 @@ namespace {
 class ScrollHelpersTest : public EngineTest {
 protected:
     Ref<MyScrollBar> MakeBar(int items);
+    Ref<UIFirstOnChild> MakeSnappingList(std::string_view settings);
 };
 
 // A vertical list of 100-unit rows in a view of 400.
@@ -37,6 +38,19 @@ TEST_F(ScrollHelpersTest, TheBarFollowsTheContentAndTheContentTheBar) {
     EXPECT_FLOAT_EQ(scrollBar->GetValue(), 0.5f);
     bar->ChangeScrollBarValue(1);
     RunSeconds(2);
+    EXPECT_NEAR(view->GetLocalPosition().y, 600, 1);
+}
+
+TEST_F(ScrollHelpersTest, ANewStrengthReachesTheGlideUnderWay) {
+    const Ref<MyScrollBar> bar = MakeBar(10);
+    RunFrames();
+    const Ref<ScrollView> view = bar->GetNode().Get<ScrollView>("ScrollView");
+    view->SetContentBounds(Rect{{-150, -800}, {150, 200}});
+    bar->ChangeScrollBarValue(1);
+    RunFrames();
+    ASSERT_LT(view->GetLocalPosition().y, 300) << "a strength of 10 takes its time";
+    bar->SetStrength(1000);
+    RunFrames(2);
     EXPECT_NEAR(view->GetLocalPosition().y, 600, 1);
 }
 
@@ -91,6 +105,53 @@ TEST_F(ScrollHelpersTest, LettingGoSnapsTheNearestItemToTheLeftEdge) {
     // The edge lies a little inside the panel: 0.15 world units.
     const float edge = -200 + UIFirstOnChild::EdgeShift / UIRoot::Scale;
     EXPECT_NEAR(list->GetLocalPosition().x, RoundHalfEven(edge - 10), 1);
+}
+
+// Three items 200 apart, the first of which the list snaps to at the start.
+Ref<UIFirstOnChild> ScrollHelpersTest::MakeSnappingList(std::string_view settings) {
+    return Make(fmt::format(R"(<ScrollView horizontal="true" size="400,200">
+        <UIFirstOnChild {}><Node pos="-50,0"/><Node pos="150,0"/><Node pos="350,0"/></UIFirstOnChild>
+      </ScrollView>)",
+                            settings))
+        ->GetComponentInChildren<UIFirstOnChild>();
+}
+
+TEST_F(ScrollHelpersTest, ALongDragMovesOnToTheNeighbourOfTheSnappedItem) {
+    struct Case {
+        std::string_view settings;
+        float drag;  // To the right.
+        int snapped;
+    };
+    for (const Case& c :
+         {Case{"", -60, 0}, Case{R"(nextPageThreshold="40")", -60, 1}, Case{R"(nextPageThreshold="40")", -30, 0},
+          Case{R"(nextPageThreshold="-40")", -60, 1}, Case{R"(nextPageThreshold="40")", 60, 0},
+          Case{R"(nextPageThreshold="40" wrap="true")", 60, 2},
+          Case{R"(nextPageThreshold="40" wrap="true")", -60, 1}}) {
+        SCOPED_TRACE(fmt::format("{} dragged {}", c.settings, c.drag));
+        const Ref<UIFirstOnChild> snap = MakeSnappingList(c.settings);
+        RunSeconds(2);
+        const auto& items = snap->GetNode().Children();
+        ASSERT_EQ(snap->centeredObject(), Ref<Node>(*items[0]));
+        Drag({0, 0}, {c.drag, 0}, 30);
+        EXPECT_EQ(snap->centeredObject(), Ref<Node>(*items[c.snapped]));
+        snap->GetNode().GetParent()->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(ScrollHelpersTest, ContentStillCoastingSnapsToWhereItIsGoing) {
+    const Ref<UIFirstOnChild> snap = MakeSnappingList("");
+    RunSeconds(2);
+    const Ref<ScrollView> view = snap->GetNode().GetParent()->GetComponent<ScrollView>();
+    const auto& items = snap->GetNode().Children();
+    // Coasting to the left at 120000 units a second carries the content 13333 units further, and the pick a
+    // hundredth of that: past the middle between the first item, at the edge, and the second, 200 along.
+    view->Scroll(-200);
+    snap->Recenter();
+    EXPECT_EQ(snap->centeredObject(), Ref<Node>(*items[1]));
+    view->Scroll(-100);
+    snap->Recenter();
+    EXPECT_EQ(snap->centeredObject(), Ref<Node>(*items[0])) << "half as fast falls short of the middle";
 }
 
 TEST_F(ScrollHelpersTest, SnappingWithoutAScrollViewSwitchesItselfOff) {

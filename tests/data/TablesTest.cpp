@@ -67,6 +67,16 @@ TEST_F(TablesTest, LookupsAnswerEmptyForWhatTheTablesLack) {
     EXPECT_THAT(Boxes(), ElementsAre("障碍表Error"));
 }
 
+TEST_F(TablesTest, LoadingTipsAreAListInFileOrderWhateverTheirIds) {
+    GetLoadingTipsDataList(R"([{"ID": 2, "SpriteText": "a"}, {"ID": 2, "SpriteText": "b"}, {"SpriteText": "c"}])");
+    std::vector<std::string> texts;
+    for (const auto tip : LoadingTipsList) texts.push_back(tip->SpriteText);
+    EXPECT_THAT(texts, ElementsAre("a", "b", "c"));
+    EXPECT_TRUE(GetLoadingTips());
+    EXPECT_THROW(GetLoadingTipsDataList(R"([{"ID": "two"}])"), Fault);
+    EXPECT_EQ(LoadingTipsList.size(), 3u) << "a failed load keeps the tips";
+}
+
 TEST_F(TablesTest, TheShopShowsARowByLevelDateOfferAndLimit) {
     GetShopDataVOVODict(R"([
         {"ID": 1, "Type": 1, "IsShow": 3, "Time": "0"},
@@ -187,6 +197,12 @@ TEST_F(TablesTest, AStoryScriptGivesTheLinesOfOneEpisodeInOrder) {
     EXPECT_EQ(lines[0].MapType, 1);
     EXPECT_THROW(CardStoryData::LoadResXmlConfig(script, 3), Fault);
     EXPECT_THROW(CardStoryData::LoadResXmlConfig("<Other/>", 1), Fault);
+    // Only lines may stand inside <Root>; around it, what XML allows is allowed.
+    for (const std::string_view stray : {"<!-- a note -->", "<?note?>", "some words", "<![CDATA[x]]>"}) {
+        const std::string spoilt = "<Root><L ID=\"1\" IDType=\"1\"" + line + "/>" + std::string(stray) + "</Root>";
+        EXPECT_THROW(CardStoryData::LoadResXmlConfig(spoilt, 1), Fault) << stray;
+    }
+    EXPECT_EQ(CardStoryData::LoadResXmlConfig("<!-- a note -->\n<Root>\n  <L IDType=\"3\"/>\n</Root>", 1).size(), 0u);
 
     // No bundle holds the script here: the player is told, and nothing is played.
     EXPECT_FALSE(GetCardStoryData(1, 1));

@@ -1,6 +1,7 @@
 #include "board/play/TargetFinder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -112,20 +113,21 @@ MatchItem* TargetFinder::FindAnyColor() {
     return nullptr;
 }
 
-MatchItem* TargetFinder::FindGoalPiece(int goalId) {
+std::optional<MatchItem*> TargetFinder::FindGoalPiece(int goalId) {
+    const auto found = [](MatchItem* piece) { return piece ? std::optional(piece) : std::nullopt; };
     if (goalId == ItemId::CurtainGoal) {
         for (const Ref<MatchItem>& curtain : stage_.CurtainCollectMatchItemList) {
             if (curtain && !curtain->AssignList.empty()) return FindMatchItem(curtain->AssignList.front());
         }
-        return nullptr;
+        return std::optional<MatchItem*>(nullptr);
     }
-    if (goalId == ItemId::TortoiseShell) return FindMatchItem(ItemId::Tortoise);
+    if (goalId == ItemId::TortoiseShell) return found(FindMatchItem(ItemId::Tortoise));
     const RowPtr<GMatchItemData> row = Global::GetAllGMatchItemData().Find(goalId);
-    if (row && row->Layer == BottomLayer) return FindBomBoardMatchItem(goalId);
-    if (row && row->Layer == CoverLayer) return FindTopBoardMatchItem(goalId);
+    if (row && row->Layer == BottomLayer) return found(FindBomBoardMatchItem(goalId));
+    if (row && row->Layer == CoverLayer) return found(FindTopBoardMatchItem(goalId));
     MatchItem* piece = FindMatchItem(goalId);
     if (piece && piece->MatchID == ItemId::Owl) return FindPieceUnderOwl(*piece);
-    return piece;
+    return found(piece);
 }
 
 MatchItem* TargetFinder::GetFirstClearItem() {
@@ -140,8 +142,7 @@ MatchItem* TargetFinder::GetFirstClearItem() {
         const int* left = board_.Goals().ColID.Find(goal);
         if (!left || *left == 0) continue;
         if (goal == ItemId::CurtainGoal && stage_.CurtainCollectMatchItemList.empty()) continue;
-        MatchItem* piece = FindGoalPiece(goal);
-        if (piece || goal == ItemId::CurtainGoal) return piece;
+        if (const std::optional<MatchItem*> piece = FindGoalPiece(goal)) return *piece;
     }
     return FindAnyColor();
 }
@@ -150,7 +151,8 @@ MatchItem* TargetFinder::WorthHitting(Cell cell) const {
     if (!stage_.GridAll[cell]) return nullptr;
     MatchItem* piece = stage_.ItemAll[cell];
     if (MatchItem* cover = stage_.TopItemAll[cell]) {
-        return cover->CanBombClear() && piece && piece->ToFindBarrierSelf() ? cover : nullptr;
+        // A cover counts towards its line only when it takes blasts, but serves as a target whatever it takes.
+        return piece && piece->ToFindBarrierSelf() ? cover : nullptr;
     }
     if (!piece || !piece->CanBombClear()) return nullptr;
     if (piece->Type == MatchType::BARRIER) return piece->ToFindBarrierSelf() ? piece : nullptr;

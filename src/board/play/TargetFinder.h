@@ -1,6 +1,7 @@
 // Tells seeking effects where to go. A view of the board being played: MatchManager::Finder() makes one.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/model/Cell.h"
@@ -52,7 +53,8 @@ public:
 private:
     enum class Reach { Uncovered, UnderThinCovers };
 
-    MatchItem* FindGoalPiece(int goalId);
+    // Empty when the goal has nothing to offer and the next goal is to be tried; a null piece ends the search.
+    std::optional<MatchItem*> FindGoalPiece(int goalId);
     MatchItem* FindPieceUnderOwl(const MatchItem& owl);
     MatchItem* FindAnyColor();
     MatchItem* FindInLayer(const PieceLayer& layer, int matchId);

@@ -61,7 +61,7 @@ bool BaseObjectPool::IsQueued(const Node& obj) const {
     return std::ranges::any_of(m_queue, [&](const Ref<Node>& idle) { return idle.Get() == &obj; });
 }
 
-Ref<Node> BaseObjectPool::Get(float lifetime) {
+Ref<Node> BaseObjectPool::TakeMarked(float lifetime) {
     if (lifetime < 0) return {};
     const Ref<Node> obj = TakeIdle();
     if (!obj) return {};
@@ -71,8 +71,14 @@ Ref<Node> BaseObjectPool::Get(float lifetime) {
     return obj;
 }
 
+Ref<Node> BaseObjectPool::Get(float lifetime) {
+    const Ref<Node> obj = TakeMarked(lifetime);
+    if (obj) obj->SetActive(true);
+    return obj;
+}
+
 Ref<Node> BaseObjectPool::Get(Vec2 position, float lifetime) {
-    const Ref<Node> obj = Get(lifetime);
+    const Ref<Node> obj = TakeMarked(lifetime);
     if (!obj) return {};
     obj->SetLocalPosition(position);
     obj->SetActive(true);
@@ -103,7 +109,10 @@ Ref<Node> MatchItemPool::Get(Vec2 position, float) {
 
 void MatchItemPool::ToLoad(int quantity) {
     for (int i = 0; i < quantity; ++i) {
-        if (!MakeIdle()) return;
+        const Ref<Node> made = MakeIdle();
+        if (!made) return;
+        // Pieces made in advance wait active, out of sight.
+        made->SetActive(true);
     }
 }
 

@@ -24,8 +24,9 @@ public:
     // Active, at that position local to the board. A negative lifetime gives none; one above 0 returns the object
     // after that many seconds.
     virtual Ref<Node> Get(Vec2 position, float lifetime);
+    // The same, where the object was last left.
     Ref<Node> Get(float lifetime);
-    // Makes that many objects in advance.
+    // Makes that many objects in advance, parked at MatchItemPool::ParkedAt.
     virtual void ToLoad(int quantity);
     // Takes an object back; one returned twice is queued once. Beyond the bound it is destroyed.
     virtual void Remove(Node& obj);
@@ -42,6 +43,8 @@ protected:
     Ref<Node> MakeIdle();
     // The oldest idle object, or a new one.
     Ref<Node> TakeIdle();
+    // Idle and still inactive, with its marker set for this pool and lifetime.
+    Ref<Node> TakeMarked(float lifetime);
     // Queues a returned object as idle, inactive under the holder. False when it was queued already, or destroyed
     // for being beyond the bound.
     bool Requeue(Node& obj);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bitset>
+#include <optional>
+
+#include "engine/base/Strings.h"
 
 namespace Tolva {
 namespace {
@@ -74,10 +77,16 @@ constexpr Corner Corners[] = {{1, 2, 4}, {3, 2, 5}, {6, 4, 7}, {8, 5, 7}};
 
 using NeighbourSet = std::bitset<9>;
 
-NeighbourSet Parse(std::string_view neighbours) {
+// Only a text as the tiler writes it names a set: the numbers in ascending order, joined by ",".
+std::optional<NeighbourSet> Parse(std::string_view neighbours) {
     NeighbourSet present;
-    for (char digit : neighbours) {
-        if (digit >= '1' && digit <= '8') present.set(digit - '0');
+    if (neighbours.empty()) return present;
+    int last = 0;
+    for (const std::string& part : Split(neighbours, ',')) {
+        const int number = part.size() == 1 ? part[0] - '0' : 0;
+        if (number <= last || number > 8) return std::nullopt;
+        present.set(number);
+        last = number;
     }
     return present;
 }
@@ -85,7 +94,9 @@ NeighbourSet Parse(std::string_view neighbours) {
 }  // namespace
 
 MatchAutoTileDir GetDirEnum(std::string_view neighbours) {
-    NeighbourSet present = Parse(neighbours);
+    std::optional<NeighbourSet> parsed = Parse(neighbours);
+    if (!parsed) return None;
+    NeighbourSet& present = *parsed;
     for (const Corner& corner : Corners) {
         if (!present[corner.firstSide] || !present[corner.secondSide]) present.reset(corner.number);
     }

@@ -59,7 +59,7 @@ enum class MatchAutoTileDir {
 //   1 2 3
 //   4 . 5
 //   6 7 8
-// A corner counts only between two present sides.
+// A corner counts only between two present sides. A text that does not list them in ascending order is no shape.
 MatchAutoTileDir GetDirEnum(std::string_view neighbours);
 
 // The sprite names of the upper-left, upper-right, lower-left and lower-right quarter, as in "9,10,13,8".

@@ -18,9 +18,14 @@ namespace Tolva {
 template <class Row>
 using RowList = std::vector<RowPtr<Row>>;
 
+// The key of a table that is a plain list: its rows may share an ID, or have none.
+struct NoKey {};
+
 // A row has `void Read(const RowReader&)`; its key is `ID`, or `Name` in a table with text keys.
 template <class Row, class Key = int>
 class DataTable {
+    static constexpr bool Keyed = !std::is_same_v<Key, NoKey>;
+
 public:
     // Replaces the rows, or throws and keeps the old ones.
     void Load(std::string_view jsonStr) {
@@ -30,7 +35,11 @@ public:
         RowReader::ForEachRow(jsonStr, [&](const RowReader& reader) {
             Row& row = rows->emplace_back();
             row.Read(reader);
-            Require(fresh.Add(&row), "the key {} is used twice", KeyOf(row));
+            if constexpr (Keyed) {
+                Require(fresh.Add(&row), "the key {} is used twice", KeyOf(row));
+            } else {
+                fresh.Add(&row);
+            }
         });
         fresh.source_ = jsonStr;
         fresh.storage_ = std::move(storage_);
@@ -53,7 +62,9 @@ public:
 
     bool IsLoaded() const { return !storage_.empty(); }
 
-    RowPtr<Row> Find(const Key& key) const {
+    RowPtr<Row> Find(const Key& key) const
+        requires Keyed
+    {
         const auto found = byKey_.find(key);
         return found == byKey_.end() ? RowPtr<Row>() : found->second;
     }
@@ -91,13 +102,15 @@ private:
     }
 
     bool Add(RowPtr<Row> row) {
-        if (!byKey_.emplace(KeyOf(*row), row).second) return false;
+        if constexpr (Keyed) {
+            if (!byKey_.emplace(KeyOf(*row), row).second) return false;
+        }
         rows_.push_back(row);
         return true;
     }
 
     RowList<Row> rows_;
-    std::unordered_map<Key, RowPtr<Row>> byKey_;
+    std::conditional_t<Keyed, std::unordered_map<Key, RowPtr<Row>>, NoKey> byKey_;
     // Earlier rows are kept, since they may still be in use; reloading the same text therefore reads nothing anew.
     std::vector<std::shared_ptr<const void>> storage_;
     std::string source_;

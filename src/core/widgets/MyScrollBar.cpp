@@ -85,6 +85,7 @@ void MyScrollBar::SetItemNum(int totalCount, float strengthValue, int rowNum) {
 
 void MyScrollBar::SetStrength(float value) {
     strength = value;
+    ScrollView->SetSpringStrength(value);
 }
 
 void MyScrollBar::ChangeScrollBarValue(float value) {

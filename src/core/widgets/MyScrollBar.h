@@ -19,6 +19,7 @@ public:
     // Only the first call counts.
     void SetItemNum(int totalCount, float strength, int rowNum);
     void SetCount(int itemNum);
+    // Also of the glide already under way.
     void SetStrength(float value);
     // Moves only the bar, to show that item at the top.
     void SetValue(int index);

@@ -1,6 +1,8 @@
 #include "core/widgets/UIFirstOnChild.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -19,6 +21,9 @@ void UIFirstOnChild::Configure(const Attributes& attributes) {
     attributes.Read("InitVec", InitVec);
     attributes.Read("ZoomVec", ZoomVec);
     attributes.Read("springStrength", springStrength);
+    attributes.Read("nextPageThreshold", nextPageThreshold);
+    nextPageThreshold = std::abs(nextPageThreshold);
+    attributes.Read("wrap", wrap);
 }
 
 void UIFirstOnChild::OnEnable() {
@@ -47,10 +52,31 @@ Vec2 UIFirstOnChild::LeftEdge(float shift) const {
     return (bottomLeft + topLeft) * 0.5f + Vec2(shift, 0);
 }
 
+size_t UIFirstOnChild::NextPage(const std::vector<Ref<Node>>& candidates, size_t index) const {
+    const std::optional<Vec2> touch = mScrollView->TouchDelta();
+    if (nextPageThreshold <= 0 || !touch || candidates[index] != mCenteredObject) return index;
+    const Vec2 across = GetNode().GetWorldTransform().xAxis;
+    const float turn = glm::degrees(std::atan2(across.y, across.x));
+    const Vec2 dragged = Affine::From({0, 0}, turn, {1, 1}).Vector(*touch);
+    const float along = mScrollView->IsHorizontal() ? dragged.x : -dragged.y;
+    const size_t last = candidates.size() - 1;
+    if (along > nextPageThreshold) {
+        if (index > 0) return index - 1;
+        return wrap ? last : 0;
+    }
+    if (along < -nextPageThreshold) {
+        if (index < last) return index + 1;
+        return wrap ? 0 : last;
+    }
+    return index;
+}
+
 void UIFirstOnChild::Recenter() {
     if (!FindScrollView()) return;
     if (GetNode().Children().empty()) return;
     const Vec2 reference = LeftEdge(EdgeShift);
+    // Where the content is still coasting to decides, a little, which item is nearest.
+    const Vec2 picking = reference - CoastShare * mScrollView->MomentumCarry(CoastDamping, CoastSeconds);
 
     std::vector<Ref<Node>> candidates;
     if (const Ref<Grid> grid = GetComponent<Grid>()) {
@@ -58,19 +84,20 @@ void UIFirstOnChild::Recenter() {
     } else {
         for (const auto& child : GetNode().Children()) candidates.emplace_back(*child);
     }
-    Ref<Node> nearest;
+    std::optional<size_t> nearest;
     float best = std::numeric_limits<float>::max();
-    for (const Ref<Node>& candidate : candidates) {
-        ChangTransformGameObjectScale(candidate, InitVec);
-        if (!candidate->IsActiveInHierarchy()) continue;
-        const Vec2 apart = candidate->GetPosition() - reference;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        ChangTransformGameObjectScale(candidates[i], InitVec);
+        if (!candidates[i]->IsActiveInHierarchy()) continue;
+        const Vec2 apart = candidates[i]->GetPosition() - picking;
         if (const float distance = glm::dot(apart, apart); distance < best) {
             best = distance;
-            nearest = candidate;
+            nearest = i;
         }
     }
-    if (nearest) ChangTransformGameObjectScale(nearest, ZoomVec);
-    CenterOn(nearest, reference);
+    const Ref<Node> chosen = nearest ? candidates[NextPage(candidates, *nearest)] : nullptr;
+    if (chosen) ChangTransformGameObjectScale(chosen, ZoomVec);
+    CenterOn(chosen, reference);
 }
 
 void UIFirstOnChild::CenterOn(NodeRef target) {

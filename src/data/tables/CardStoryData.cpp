@@ -37,11 +37,15 @@ CardStoryData ReadLine(const auto& text, const auto& number) {
 }  // namespace
 
 std::vector<CardStoryData> CardStoryData::LoadResXmlConfig(std::string_view XmlTxt, int idType) {
-    const pugi::xml_document script = Xml::Parse(XmlTxt, "story script");
+    // Comments and processing instructions are read too, since anything but a line inside <Root> spoils the script.
+    const pugi::xml_document script =
+        Xml::Parse(XmlTxt, "story script", pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
     Require(script.child("Root"), "The story script has no <Root>");
 
     std::vector<CardStoryData> lines;
     for (const pugi::xml_node element : script.child("Root").children()) {
+        Require(element.type() == pugi::node_element, "Line {} of the story script is not an element",
+                Xml::LineOf(XmlTxt, element));
         const auto text = [&](const char* name) -> std::string {
             if (const auto attribute = element.attribute(name)) return attribute.value();
             Fail("Line {} of the story script has no {}", Xml::LineOf(XmlTxt, element), name);

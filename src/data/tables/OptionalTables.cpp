@@ -24,7 +24,7 @@ void AssetData::Read(const RowReader& column) {
 namespace Global {
 
 DataTable<NoticeTitleData> NoticeTitleDic;
-DataTable<LoadingTipsData> LoadingTipsList;
+DataTable<LoadingTipsData, NoKey> LoadingTipsList;
 DataTable<BannerData> BannerDataDict;
 DataTable<AssetData, std::string> AssetDataDict;
 static const ResetAtShutdown reset{NoticeTitleDic, LoadingTipsList, BannerDataDict, AssetDataDict};

@@ -49,7 +49,8 @@ void GetNoticeDataVODict(std::string_view jsonStr);
 const RowList<NoticeTitleData>& GetListNotice();
 RowPtr<NoticeTitleData> GetListNoticeData(int ID);
 
-extern DataTable<LoadingTipsData> LoadingTipsList;
+// In file order; tips may share an ID.
+extern DataTable<LoadingTipsData, NoKey> LoadingTipsList;
 void GetLoadingTipsDataList(std::string_view jsonStr);
 // A random one.
 RowPtr<LoadingTipsData> GetLoadingTips();

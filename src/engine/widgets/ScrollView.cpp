@@ -9,6 +9,7 @@
 #include "engine/templates/Attributes.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/UIRoot.h"
 #include "engine/widgets/WidgetBounds.h"
 
 namespace Tolva {
@@ -95,6 +96,22 @@ void ScrollView::SpringTo(Vec2 localPosition, float strength, std::function<void
     spring_ = {localPosition, strength, std::move(onFinished)};
 }
 
+void ScrollView::SetSpringStrength(float strength) {
+    if (spring_) spring_->strength = strength;
+}
+
+Vec2 ScrollView::MomentumCarry(float damping, float seconds) const {
+    if (damping <= 0) return {0, 0};
+    const float distance = velocity_ * (1 - std::exp(-damping * seconds)) / damping;
+    const Ref<Node> parent = GetNode().GetParent();
+    const Vec2 local = Forward() * distance * GetNode().GetLocalScale();
+    return parent ? parent->GetWorldTransform().Vector(local) : local;
+}
+
+std::optional<Vec2> ScrollView::TouchDelta() const {
+    return dragging_ || releasing_ ? std::optional(touchDelta_) : std::nullopt;
+}
+
 void ScrollView::StopMoving() {
     velocity_ = 0;
     spring_.reset();
@@ -103,9 +120,11 @@ void ScrollView::StopMoving() {
 void ScrollView::BeginDrag() {
     StopMoving();
     dragging_ = true;
+    touchDelta_ = {0, 0};
 }
 
 void ScrollView::Drag(Vec2 worldDelta) {
+    touchDelta_ += worldDelta / UIRoot::Scale;
     float distance = glm::dot(GetNode().GetWorldTransform().Inverse().Vector(worldDelta), Forward());
     if (restricted_ && Measure().Excess() * distance > 0) distance *= DragBeyondEnd;
     draggedThisFrame_ += distance;
@@ -116,7 +135,9 @@ void ScrollView::EndDrag() {
     dragging_ = false;
     // The slightest momentum makes the next step settle the view and report that it has stopped.
     if (velocity_ == 0) velocity_ = RestingSpeed / 2;
+    releasing_ = true;
     CallCopy(onDragFinished_);
+    releasing_ = false;
 }
 
 void ScrollView::Scroll(float notches) {

@@ -38,7 +38,16 @@ public:
     void RestrictWithinBounds(bool instant);
     // Glides the view's node to a local position.
     void SpringTo(Vec2 localPosition, float strength = 8, std::function<void()> onFinished = {});
+    // Of a glide already under way; the next SpringTo brings its own.
+    void SetSpringStrength(float strength);
     void StopMoving();
+
+    // How far, in world units, the content would still coast in `seconds` if its speed decayed at `damping` a
+    // second.
+    Vec2 MomentumCarry(float damping, float seconds) const;
+    // The pointer's travel in UI units since the press that drags the view, while it lasts: also while the view
+    // reports the end of the drag.
+    std::optional<Vec2> TouchDelta() const;
 
     void SetOnMove(std::function<void()> handler) { onMove_ = std::move(handler); }
     void SetOnDragFinished(std::function<void()> handler) { onDragFinished_ = std::move(handler); }
@@ -84,9 +93,11 @@ private:
     std::optional<Spring> spring_;
     float velocity_ = 0;  // Units a second along Forward().
     float draggedThisFrame_ = 0;
+    Vec2 touchDelta_{0, 0};
     bool horizontal_ = false;
     bool restricted_ = true;
     bool dragging_ = false;
+    bool releasing_ = false;
     std::function<void()> onMove_;
     std::function<void()> onDragFinished_;
     std::function<void()> onMomentumMove_;
