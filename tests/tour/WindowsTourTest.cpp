@@ -73,7 +73,8 @@ const std::vector<Stop> Stops{
     {"StoryUIWindow",
      [](TourTest& t, PlayZone& z) {
          z.cards.OpenStoryUIWindow(Mira, FirstEpisode);
-         t.Do({"wait 3", "tap StoryUIWindow.OnClick", "wait 1.5"});  // Past the cover and the title, to a line.
+         t.Do({"wait 3", "tap StoryUIWindow.OnClick"});  // Past the cover and the title, to the first line, typed out.
+         t.Settle("StoryUIWindow", [&z] { return z.cards.storyWindow.IsOpen() && z.cards.storyWindow->canNextTalk; });
      }},
     {"StoryHistoryLogWindow",
      [](TourTest& t, PlayZone& z) {
