@@ -5,8 +5,9 @@
 namespace Tolva {
 namespace {
 
-// A tip comes and goes by itself.
-constexpr std::string_view Home = "ActivityMnager GameManager PlayZone GameMainUI MainTitleUI FlyTipsWindow";
+// A tip comes and goes by itself; a player still on the first level has the first-level home instead of the main one.
+constexpr std::string_view Home =
+    "ActivityMnager GameManager PlayZone GameMainUI MainTitleUI FlyTipsWindow NewGameMainUI";
 constexpr std::string_view StartRoad = "UserLogin NewChangerNameWindow StartMovie SystemHelpPart MatchManager";
 
 struct Monkeying {
@@ -28,9 +29,11 @@ TEST_P(WayOutTest, RandomInputLeavesAWayHome) {
     EXPECT_EQ(Do("stats")["faults"].AsInt(), 0);
 }
 
-// Seed 6 leaves a board open, whose way out is its menu's leave button and the box that asks.
+// Seed 6 leaves a board open, whose way out is its menu's leave button and the box that asks; so does seed 8 on the
+// first level, whose menu leads back to the first-level home.
 INSTANTIATE_TEST_SUITE_P(Profiles, WayOutTest,
                          testing::Values(Monkeying{"FromABoardByItsMenu", 6, "home 8", false},
+                                         Monkeying{"FromTheFirstLevelBoard", 8, "home 1", false},
                                          Monkeying{"FromTheHomeScreen", 9, "home 30", false},
                                          Monkeying{"FromAFreshStart", 2, "wait 3", true}),
                          [](const testing::TestParamInfo<Monkeying>& info) { return info.param.name; });

@@ -83,6 +83,32 @@ TEST_F(LevelResultsTest, EachResultPlaysItsSoundOnce) {
     EXPECT_EQ(played("level_completed"), 1);
 }
 
+// The driver's tap refuses a control that something lies over, so each tap proves that its window is on top.
+TEST_F(LevelResultsTest, ThePopupsThatTheResultWindowsOpenAnswerTapsOverThem) {
+    Home(6);
+    StartLevel();
+    // The reward popup of a clear is opened before the clear window, and goes over it all the same.
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "900001,2,0,50"});
+    Do("wait 1");
+    Shot("road-clear-reward");
+    Do({"tap GetGoodsWindow.CloseBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("GetGoodsWindow"));
+    Do({"tap MatchGameClear.CloseBtn", "wait 0.5"});
+    ASSERT_FALSE(Board());
+
+    // A continue without the gold for it opens the shop over the board and the out-of-moves window.
+    StartLevel();
+    Player().Gold = 0;
+    BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});
+    Do({"wait 0.5", "tap MatchGameOver.ReviveBtn", "wait 1"});
+    ASSERT_TRUE(FindOpen("ShopUIWindow"));
+    Shot("road-shop-over-a-board");
+    Do({"tap OtherTitleUI.CloseBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("ShopUIWindow"));
+    Do({"tap MatchGameOver.ResetBtn", "wait 0.5"});
+    EXPECT_FALSE(Board());
+}
+
 TEST_F(LevelResultsTest, ContinuesCostMoreEachTimeAndGivingUpCountsAFailure) {
     Home(6);
     StartLevel();
@@ -101,9 +127,10 @@ TEST_F(LevelResultsTest, ContinuesCostMoreEachTimeAndGivingUpCountsAFailure) {
     EXPECT_EQ(TextOf("MatchGameOver.ReviceGoldLabel"), "2900");
     Do({"tap MatchGameOver.ReviveBtn", "wait 0.3"});
     EXPECT_TRUE(FindOpen("MatchGameOver")) << "too dear: the window stays";
+    EXPECT_TRUE(FindOpen("ShopUIWindow")) << "and the shop opens over it";
     EXPECT_EQ(Player().Gold, gold - 900);
 
-    Do({"tap MatchGameOver.ResetBtn", "wait 0.5"});
+    Do({"tap OtherTitleUI.CloseBtn", "wait 0.3", "tap MatchGameOver.ResetBtn", "wait 0.5"});
     EXPECT_FALSE(Board());
     EXPECT_TRUE(FindOpen("GameMainUI"));
     EXPECT_THAT(Preferences::GetString("LevelFail"), testing::HasSubstr("\"LevelFailCount\":1"));

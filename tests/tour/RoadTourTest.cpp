@@ -1,5 +1,6 @@
 // The screens of the road through the game in both editions: the title and its consent, the first level's home,
-// every kind of board piece and bomb, the results, and the main screens on a tall phone and on a tablet.
+// every kind of board piece and bomb, the results, and the main screens on a tall phone and on a tablet. A screen that
+// changes after a delay is looked at again once it has settled.
 #include <set>
 
 #include "core/Global.h"
@@ -17,6 +18,8 @@ namespace Tolva {
 namespace {
 
 constexpr int LevelWithEveryTab = 30;
+constexpr int LevelThatBringsACard = 10;
+constexpr int StarterBundle = 900001;
 
 // Every bomb, and every bomb pair side by side, on a board that a swap can set off.
 constexpr std::string_view BombBoard = R"(moves 20
@@ -31,6 +34,17 @@ board
   b o p g y r b
   y r g b o p g
 )";
+
+// The first-level home's guide comes after the partner has said her line three times.
+bool Guided() {
+    return IsShown("NewGameMainUI.MaskPlay");
+}
+
+// The clear window has counted its gold up to the award: the reward's gold and the bonus.
+constexpr int ClearGold = 50, ClearBonus = 30;
+bool CountedUp() {
+    return FindOpen("MatchGameClear") && TextOf("MatchGameClear.NumberAni") == std::to_string(ClearGold + ClearBonus);
+}
 
 class RoadTourTest : public TourTest, public testing::WithParamInterface<AppLanguages> {
 protected:
@@ -56,6 +70,7 @@ TEST_P(RoadTourTest, TheTitleItsConsentAndTheFirstHome) {
     if (Game().RunUntil([] { return static_cast<bool>(FindOpen("LoadingMap")); }, 5)) Look("LoadingMap");
     Do({"until NewGameMainUI", "wait 1"});
     Look("NewGameMainUI");
+    LookSettled("NewGameMainUI-guide", Guided);
     // The first level guides the first move.
     Do({"tap NewGameMainUI.PlayBtn", "until EnterMatchWindow 5", "wait 0.8"});
     Look("EnterMatchWindow-level1");
@@ -84,9 +99,30 @@ TEST_P(RoadTourTest, TheResultsOfALevel) {
     Do("wait 1");
     Look("MatchGameOver");
     CloseNew(false);  // Closing it as a player would gives the level up.
-    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "0,50"});
-    Do("wait 3");
-    Look("MatchGameClear");
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = ClearBonus, .Text = fmt::format("0,{}", ClearGold)});
+    LookSettled("MatchGameClear", CountedUp);
+
+    // Next goes home, counts the gold up there and then opens the next level, with the first step of the streak won.
+    Do("tap MatchGameClear.NextBtn");
+    Settle("EnterMatchWindow-streak", [] { return IsShown("EnterMatchWindow.ActivirtyObj"); });
+    Do("wait 0.8");
+    Look("EnterMatchWindow-streak");
+    Do({"tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+    if (Game().RunUntil([] { return static_cast<bool>(FindOpen("HelpUIWindow")); }, 3)) {
+        Do({"tap HelpUIWindow.NextBtn", "wait 0.5"});
+    }
+    Do("settle");
+    // The popup of the goods won lies over the clear window.
+    BoardSays(BoardEvent::Cleared,
+              {.IDType = 1, .GoodsID = ClearBonus, .Text = fmt::format("{},2,0,{}", StarterBundle, ClearGold)});
+    LookSettled("MatchGameClear-reward", CountedUp);
+}
+
+TEST_P(RoadTourTest, TheClearThatBringsACard) {
+    Home(LevelThatBringsACard);
+    StartLevel();
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = ClearBonus, .Text = fmt::format("0,{}", ClearGold)});
+    LookSettled("MatchGameClear-card", [] { return CountedUp() && IsShown("MatchGameClear.LightCirle"); });
 }
 
 TEST_P(RoadTourTest, EveryKindOfPieceOnTheBoardsThatBringItIn) {
@@ -126,6 +162,11 @@ protected:
         : TourTest(std::get<0>(GetParam()), std::get<1>(GetParam()).name, std::get<1>(GetParam()).window) {}
 };
 
+TEST_P(ShapesTourTest, TheFirstLevelHome) {
+    Home(1);
+    LookSettled("NewGameMainUI-guide", Guided);
+}
+
 TEST_P(ShapesTourTest, TheMainScreens) {
     Do({"until UserLogin 10", "wait 1"});
     Look("UserLogin");
@@ -137,9 +178,8 @@ TEST_P(ShapesTourTest, TheMainScreens) {
     Do({"tap GameMainUI.MainBtn", "wait 0.5"});
     StartLevel();
     Look("board");
-    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "0,50"});
-    Do("wait 3");
-    Look("MatchGameClear");
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = ClearBonus, .Text = fmt::format("0,{}", ClearGold)});
+    LookSettled("MatchGameClear", CountedUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapesTourTest,

@@ -53,6 +53,15 @@ void TourTest::LookPastHelp(std::string_view name) {
     Look(name);
 }
 
+void TourTest::Settle(std::string_view name, const std::function<bool()>& settled, float patience) {
+    if (!Game().RunUntil(settled, patience)) problems.push_back(fmt::format("{}: not settled in {} s", name, patience));
+}
+
+void TourTest::LookSettled(std::string_view name, const std::function<bool()>& settled, float patience) {
+    Settle(name, settled, patience);
+    Look(name);
+}
+
 void TourTest::Baseline() {
     baseline_ = OpenWindows();
 }

@@ -3,6 +3,7 @@
 // gathered by screen so that one run lists every problem at once.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     using RoadTest::Do;
     // Makes a window from its template alone, on the game screen, for one that nothing in play opens.
     void OpenBare(std::string_view className);
+    // For a window that changes after a delay: runs until it has settled, and notes it when it has not within so many
+    // game seconds.
+    void Settle(std::string_view name, const std::function<bool()>& settled, float patience = 10);
 
 protected:
     // Shots go to <edition>, or to <edition>-<shape> for a window of another shape.
@@ -35,6 +39,8 @@ protected:
     void Look(std::string_view name);
     // The same; a help page that came over the screen, as one does the first time, is looked at and put away first.
     void LookPastHelp(std::string_view name);
+    // The same once the screen has settled.
+    void LookSettled(std::string_view name, const std::function<bool()>& settled, float patience = 10);
     // Closes every window that was not open at the last Baseline(): as a player would, or else by taking it away.
     void Baseline();
     void CloseNew(bool asPlayer = true);

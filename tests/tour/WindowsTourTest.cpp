@@ -1,5 +1,6 @@
 // Every window of the game, opened the way its owner opens it, in both editions. The list is checked against the
-// stored window templates, so that a new window cannot be left off the tour.
+// stored window templates, so that a new window cannot be left off the tour. Each window with controls must answer a
+// tap: a window that opens under another is a window the player cannot use.
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "core/ui/SceneUtils.h"
 #include "data/records/MailData.h"
 #include "data/tables/CardStoryData.h"
+#include "engine/widgets/Button.h"
 #include "game/controller/BuyRouter.h"
 #include "game/controller/CardRouter.h"
 #include "game/controller/DevPanelRouter.h"
@@ -23,6 +25,7 @@
 #include "game/controller/ShopRouter.h"
 #include "net/records/TeamRecords.h"
 #include "tests/tour/TourTest.h"
+#include "tools/driver/SceneQueries.h"
 #include "windows/dialogs/HorizontalTipsWindow.h"
 #include "windows/dialogs/OnClickWindow.h"
 #include "windows/guild/GuildState.h"
@@ -54,7 +57,12 @@ struct Stop {
 
 // In the order a player might meet them. Each one starts on the home screen and is closed before the next.
 const std::vector<Stop> Stops{
-    {"EnterMatchWindow", [](TourTest& t, PlayZone&) { t.Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"}); }},
+    {"EnterMatchWindow",
+     [](TourTest& t, PlayZone&) {
+         t.Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"});
+         // The win streak introduces itself over the first level-start window; it has a stop of its own.
+         if (FindOpen("ActivityContinueSuccessWindow")) t.Do({"wait 0.5", "tap ActivityContinueSuccessWindow.PlayBtn"});
+     }},
     {"MenuUIWindow", [](TourTest&, PlayZone& z) { z.menu.OpenMenuWindow(); }},
     {"MenuDetailUIWindow", [](TourTest&, PlayZone& z) { z.menu.OpenMenuDetailUIWindow(); }},
     {"MenuHTextUIWindow", [](TourTest&, PlayZone& z) { z.menu.OpenMenuDetailUIWindow(HTextType::HTermsOfUse); }},
@@ -73,7 +81,8 @@ const std::vector<Stop> Stops{
     {"StoryUIWindow",
      [](TourTest& t, PlayZone& z) {
          z.cards.OpenStoryUIWindow(Mira, FirstEpisode);
-         t.Do({"wait 3", "tap StoryUIWindow.OnClick", "wait 1.5"});  // Past the cover and the title, to a line.
+         t.Do({"wait 3", "tap StoryUIWindow.OnClick"});  // Past the cover and the title, to the first line, typed out.
+         t.Settle("StoryUIWindow", [&z] { return z.cards.storyWindow.IsOpen() && z.cards.storyWindow->canNextTalk; });
      }},
     {"StoryHistoryLogWindow",
      [](TourTest& t, PlayZone& z) {
@@ -177,6 +186,14 @@ const std::set<std::string> OnTheRoad{"UserLogin", "CheckYSWindow", "LoadingGame
                                       // It rises and removes itself within a second; its own test takes its picture.
                                       "GetGoodTipsWindow"};
 
+// True when one of the window's controls can be tapped, or it has none (a tip, a loading screen).
+bool AnswersATap(const std::string& name) {
+    const Ref<Component> window = FindOpen(name);
+    if (!window || window->GetNode().GetComponentsInChildren<Button>().empty()) return true;
+    return std::ranges::any_of(ReachableButtons(),
+                               [&](const Ref<Node>& button) { return button->IsInside(window->GetNode()); });
+}
+
 class WindowsTourTest : public TourTest, public testing::WithParamInterface<AppLanguages> {
 protected:
     WindowsTourTest() : TourTest(GetParam()) {}
@@ -192,6 +209,7 @@ protected:
             } else {
                 LookPastHelp(stop.window);
             }
+            if (!AnswersATap(stop.window)) problems.push_back(stop.window + " answers no tap: something lies over it");
             CloseNew();
         }
     }

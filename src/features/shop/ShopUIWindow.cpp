@@ -22,6 +22,8 @@ constexpr std::string_view Kinds[] = {"ShopGoldPrefab",     "ShopGiftPrefabOne",
                                       "ShopGiftPrefabTwoB", "ShopGiftPrefabThree", "ShopGiftPrefabOneA",
                                       "ShopGiftPrefabTwoC"};  // By ShopType, from 1.
 constexpr int SlideFrom = 800;
+// Over a board the shop is a popup, in front of the board and of the out-of-moves window that sent the player here.
+constexpr int OverBoardDepth = 400;
 
 }  // namespace
 
@@ -43,6 +45,7 @@ void ShopUIWindow::InitWindow(bool GetAll) {
     if (GetAll) AnchorListBottomToScreen();
     isPreview = false;
     RefreshPanel();
+    if (GetAll) GetNode().SetDepth(OverBoardDepth);
 }
 
 void ShopUIWindow::AnchorListBottomToScreen() {
