@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/widgets/LabelProblems.h"
 #include "engine/widgets/LineBreaking.h"
+#include "engine/widgets/TextImage.h"
 #include "engine/widgets/TextLayout.h"
 #include "engine/widgets/UIRoot.h"
 #include "tests/support/EngineTest.h"
@@ -160,6 +161,33 @@ TEST_F(LabelTest, ATextTallerThanAnyPictureIsDrawnToItsLastLine) {
     ASSERT_GT(label->GetHeight() * 0.5f, 8192);
     const auto lit = [](const Color& c) { return c.r > 0.5f; };
     EXPECT_GT(Count(Along({-500, -900 + 28}, {500, -900 + 28}), lit), 10);
+}
+
+// A label outside the interface's scale is drawn at hundreds of pixels a unit, and a long line on one row is wider
+// than any picture: both are drawn whole, in a picture of bounded size.
+TEST_F(LabelTest, AHugeOrVeryWideTextIsDrawnWholeInABoundedPicture) {
+    struct Case {
+        std::string text;
+        float scale;
+    };
+    std::string wide;
+    for (int word = 0; word < 60; ++word) wide += "festival ";
+    for (const Case& c : {Case{"The festival starts tomorrow.", 512}, Case{wide, 1}}) {
+        SCOPED_TRACE(c.scale);
+        const TextStyle style{.fontSize = 44};
+        const TextLayout layout = TextLayout::Make(TextLayout::Parse(c.text, true), style, 0);
+        const TextImage image = TextImage::Draw(layout, style, {}, {0}, layout.size, c.scale);
+        ASSERT_FALSE(image.strips.empty());
+        size_t pixels = 0;
+        for (const TextImage::Strip& strip : image.strips) {
+            EXPECT_LE(strip.pixels.size.x, Bitmap::MaxSide);
+            pixels += static_cast<size_t>(strip.pixels.size.x) * strip.pixels.size.y;
+        }
+        EXPECT_LE(pixels, size_t{Bitmap::MaxSide} * TextImage::StripPixels) << "pixels in all";
+        const TextImage::Strip& last = image.strips.back();
+        EXPECT_GE(last.topLeft.x + last.size.x, layout.size.x) << "the line's end is in the picture";
+        EXPECT_GE(last.topLeft.y + last.size.y, layout.size.y) << "the line's foot is in the picture";
+    }
 }
 
 TEST_F(LabelTest, MissingGlyphsComeFromTheFallbackFacesOrAreReported) {

@@ -134,8 +134,10 @@ const std::vector<Stop> Stops{
      }},
     {"HorizontalTipsWindow",
      [](TourTest&, PlayZone&) {
+         // Nothing opens it yet; it is put on the stage as the other tips are.
          if (const Ref<HorizontalTipsWindow> line = SceneUtils::NEW<HorizontalTipsWindow>()) {
              line->MessageList = {"The festival starts tomorrow."};
+             Global::Stage->Children().Add(line);
          }
      }},
     {"CardBriefPanel", [](TourTest& t, PlayZone&) { t.OpenBare("CardBriefPanel"); }},

@@ -1,5 +1,6 @@
 #include "engine/widgets/TextImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tolva {
@@ -71,6 +72,7 @@ TextImage TextImage::Draw(const TextLayout& layout, const TextStyle& style, cons
     const float reach = look.outline + std::max(std::abs(look.shadow.x), std::abs(look.shadow.y));
     const float margin = reach + style.fontSize * 0.3f;
     const Vec2 area = glm::max(box, layout.size) + 2 * margin;
+    scale = std::min({scale, MaxFontPixels / std::max(style.fontSize, 1.0f), (Bitmap::MaxSide - 1) / area.x});
     const Vec2i pixels = glm::clamp(Vec2i(glm::ceil(area * scale)), Vec2i(1), Vec2i(Bitmap::MaxSide, 1 << 20));
 
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));

@@ -22,6 +22,9 @@ struct TextLook {
 struct TextImage {
     // The tallest strip, in pixels.
     static constexpr int StripPixels = 1024;
+    // The largest font size drawn, in pixels, so that a line fits in a strip. A text shown larger than that, or wider
+    // than the widest picture, is drawn at fewer pixels a unit and stretched.
+    static constexpr int MaxFontPixels = StripPixels / 2;
 
     struct Strip {
         Bitmap pixels;
@@ -30,7 +33,7 @@ struct TextImage {
     };
     std::vector<Strip> strips;
 
-    // `offsets` are each line's start from the text's left; `scale` is pixels for each unit.
+    // `offsets` are each line's start from the text's left; `scale` is pixels for each unit, at most.
     static TextImage Draw(const TextLayout& layout, const TextStyle& style, const TextLook& look,
                           const std::vector<float>& offsets, Vec2 box, float scale);
 };
