@@ -42,6 +42,10 @@ bool IsGoodPassword(std::string_view text) {
 
 void SetReady(const Ref<Button>& button, const Ref<Sprite>& look, bool ready) {
     button->SetInteractable(ready);
+    SetLook(button, look, ready);
+}
+
+void SetLook(const Ref<Button>& button, const Ref<Sprite>& look, bool ready) {
     look->SetSprite(ready ? "CommonAtlas/button-green" : "CommonAtlas/button-grey");
     for (const Ref<Label>& label : button->GetNode().GetComponentsInChildren<Label>()) {
         label->SetOutlineColor(ready ? ReadyEdge : WaitingEdge);

@@ -19,6 +19,8 @@ std::string Filter(std::string_view text, bool dropSpaces);
 bool IsGoodPassword(std::string_view text);
 // Pressable with the confirm look, or greyed out and deaf.
 void SetReady(const Ref<Button>& button, const Ref<Sprite>& look, bool ready);
+// The confirm look or the grey one, with its labels' edges to match; whether it may be pressed stays as it is.
+void SetLook(const Ref<Button>& button, const Ref<Sprite>& look, bool ready);
 
 }  // namespace TransferInput
 }  // namespace Tolva

@@ -4,6 +4,7 @@
 
 #include "core/Super.h"
 #include "engine/storage/Preferences.h"
+#include "windows/account/TransferInput.h"
 
 namespace Tolva {
 namespace {
@@ -27,7 +28,8 @@ void CheckYSWindow::InitializeComponent() {
 }
 
 void CheckYSWindow::SetOkLook(bool ready) {
-    OkSprite->SetSprite(ready ? "CommonAtlas/button-green" : "CommonAtlas/button-grey");
+    // Only the look: a press with a box left empty is still taken, and does nothing.
+    TransferInput::SetLook(OnOKBtn, OkSprite, ready);
 }
 
 void CheckYSWindow::OnBox(size_t index) {
