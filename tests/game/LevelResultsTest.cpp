@@ -3,8 +3,10 @@
 #include "board/goals/MatchCollectItem.h"
 #include "board/goals/MoveBudget.h"
 #include "board/play/LevelOutcome.h"
+#include "core/audio/AudioSeWavManager.h"
 #include "core/text/GoldText.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Preferences.h"
 #include "game/controller/Prompts.h"
 #include "tests/game/RoadTest.h"
@@ -81,6 +83,23 @@ TEST_F(LevelResultsTest, EachResultPlaysItsSoundOnce) {
     Board()->Outcome().Skip();
     Do("until MatchGameClear 5");
     EXPECT_EQ(played("level_completed"), 1);
+}
+
+// Unlike the board's effects, which overlap, a result's sound takes the effect source over and cuts what still sounds.
+TEST_F(LevelResultsTest, EachResultSoundTakesTheEffectSourceOver) {
+    Home(6);
+    StartLevel();
+    const Ref<AudioSource> effects = AudioSeWavManager::Instance->GetNode().GetComponent<AudioSource>();
+    BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});
+    Do("wait 0.3");
+    EXPECT_TRUE(effects->Holds("level_failed"));
+    EXPECT_FALSE(effects->loop);
+    Do({"tap MatchGameOver.ResetBtn", "wait 0.5"});
+
+    StartLevel();
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 0, .Text = "0,0"});
+    Do("wait 0.3");
+    EXPECT_TRUE(effects->Holds("level_completed"));
 }
 
 // The driver's tap refuses a control that something lies over, so each tap proves that its window is on top.

@@ -27,6 +27,9 @@ std::map<std::string, std::string> SoundSources() {
             "FavOtherReward": "0,100001", "Icon": "coin", "StoryID": "1,2", "StoryFavorable": "3,6",
             "StoryTitle": {"en": "A,B", "jp": "あ,い"}, "Live2DModelA": "Mira"}])"},
         {"models/Mira.xml", R"(<Node name="Mira" with="Animator"/>)"},
+        {"stories/MiraStory.xml", R"(<Root>
+            <Line ID="1" IDType="1" Live2DLeftAID="0" Live2DMidAID="" Live2DRightAID="0"/>
+            <Line ID="2" IDType="1" Live2DLeftAID="0" Live2DMidAID="Mira" Live2DRightAID="0"/></Root>)"},
         {"tables/Shop/tab.json", R"([{"ID": 1, "GoodsID": 100001, "Type": 1}])"},
         {"tables/SystemParams.json", R"([{"InitCard": 300001, "InitGoods": "0,10", "MatchBGM": ""}])"},
         {"tables/GMatchItemData.json", R"([{"ID": 10001, "Name": "Star", "Icon": "coin", "AssignList": "0",
@@ -83,6 +86,8 @@ TEST_F(TableChecksTest, ADanglingReferenceIsRejectedWithItsFileAndRow) {
          "StoryID must have one entry for each of StoryFavorable"},
         {"tables/Card.json", R"("Live2DModelA": "Mira")", R"("Live2DModelA": "Miro")",
          "row 1 (ID 1): Live2DModelA names the model \"Miro\", which content/models lacks"},
+        {"stories/MiraStory.xml", R"(Live2DMidAID="Mira")", R"(Live2DMidAID="Miro")",
+         "stories/MiraStory.xml: line 2 (ID 2): Live2DMidAID names the model \"Miro\", which content/models lacks"},
         {"tables/SystemParams.json", R"("MatchBGM": "")", R"("MatchBGM": "Nowhere")",
          "MatchBGM names the music \"Audio/bgm/Nowhere.ogg\", which does not exist"},
         {"tables/Goods.json", R"("Icon": "coin", "PreviewAtlas": "GoodsAtlas"},

@@ -1,7 +1,11 @@
 // Covers take the hits meant for the piece under them, and the curtain is worn down by the copies of its colour.
+#include "board/BoardEffects.h"
+#include "board/MatchTools.h"
 #include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
+#include "board/piece/PieceRef.h"
 #include "board/tiles/MatchAutoItem.h"
+#include "pieces/collect/CollectMatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
@@ -82,6 +86,30 @@ TEST_F(CoverTest, AHitOnAnyPartOfACurtainWearsDownItsHead) {
     Hammer({3, 4});
     EXPECT_TRUE(Match().Stage().CurtainCollectMatchItemList.empty());
     for (const Cell cell : {Cell{3, 3}, Cell{4, 3}, Cell{3, 4}, Cell{4, 4}}) EXPECT_FALSE(Top(cell));
+}
+
+TEST_F(CoverTest, ACopyWhoseCurtainWentBeforeItSetOffStillFliesToWhereTheGemWas) {
+    Open(CurtainBoard);
+    MatchItem& head = *Top({3, 3});
+    MatchItem& red = *Main({0, 2});
+    ASSERT_TRUE(red.Data);
+    const Vec2 gem = head.AimPoint();
+    const Vec2 start = red.GetPosition();
+    const Ref<CollectMatchItem> copy =
+        MatchTools::GetEffect<CollectMatchItem>("CollectMatchItem", red.GetLocalPosition());
+    copy->InitCurtainCollect(Match(), *red.Data, head, 300);
+
+    const PieceRef curtain(head);
+    head.Hp = 1;
+    BoardEffects::SwingHammer(Match(), {3, 3});
+    ASSERT_TRUE(Game().RunUntil([&] { return !curtain; }, 2.5)) << "the curtain goes before the copy sets off";
+    ASSERT_TRUE(copy->GetNode().IsActiveInHierarchy());
+
+    // Its wait over, it sets off, and lands where the gem was.
+    ASSERT_TRUE(Game().RunUntil([&] { return glm::distance(copy->GetNode().GetPosition(), start) > 0.01f; }, 3));
+    Do("settle");
+    EXPECT_FALSE(copy->GetNode().IsActiveInHierarchy()) << "back in its pool";
+    EXPECT_LT(glm::distance(copy->GetNode().GetPosition(), gem), 0.001f);
 }
 
 // The quarter pictures of a honey cover's tile.

@@ -51,7 +51,7 @@ void MatchGameClear::InitGameClearWindow(EnterUIMatchType UIMatchType, int getGo
     if (Player().TiLi < Player().GetTiLiMax()) StorageManager::AddRoleTiLi(1, false, false);
     if (ActivityMnager::Current()) ActivityMnager::Current()->ToClearProgress();
     StorageManager::LevelClear(UIMatchType, true);
-    if (AudioSeWavManager::Instance) AudioSeWavManager::Instance->PlaySysAudioSe1("level_completed");
+    if (AudioSeWavManager::Instance) AudioSeWavManager::Instance->PlaySysAudio("level_completed", false);
     Global::SetFilledText(LevelValue, 411, std::to_string(StorageManager::GetLevelProgress(UIMatchType)));
     After(0, [this] { Raise(ClearEvent::HideSkip); });
 }

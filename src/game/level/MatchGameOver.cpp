@@ -56,7 +56,7 @@ void MatchGameOver::InitGameOverWindow(EnterUIMatchType UIMatchType, int reviveC
     RightReviveLabel->SetLocalPosition({offer.rightX, 0});
     for (size_t i = 0; i < AddGoodLists.size(); ++i) AddGoodLists[i]->SetActive(static_cast<int>(i) < offer.bonusIcons);
 
-    if (AudioSeWavManager::Instance) AudioSeWavManager::Instance->PlaySysAudioSe1("level_failed");
+    if (AudioSeWavManager::Instance) AudioSeWavManager::Instance->PlaySysAudio("level_failed", false);
     Global::SetFilledText(LevelValue, 411, std::to_string(StorageManager::GetLevelProgress(UIMatchType)));
     Global::GetLanguagesStr(ResetBtnLabel, 401);
     Global::SetFilledText(ReviveBtnLabel, 402, std::to_string(ReviceGold));

@@ -56,6 +56,8 @@ void CollectMatchItem::InitCurtainCollect(MatchManager& board, const GMatchItemD
     sprite->SetSpriteName(row.CollectSprite);
     Shrink();
     TargetCuratin = target;
+    // Taken now: a curtain worn away before the copy sets off still has the copy fly to where its gem was.
+    curtainAim_ = target.AimPoint();
     StartCoroutine(wait1(static_cast<float>(waitIndex) * StaggerStep));
 }
 
@@ -65,8 +67,7 @@ Routine CollectMatchItem::wait1(float waittime) {
     Tweens().Scale(self, 1.2f, CurtainSwell).SetEase(Ease::Linear).OnComplete([this, self] {
         if (self) Tweens().Scale(self, 0.8f, CurtainShrink).SetEase(Ease::Linear);
     });
-    MatchItem* curtain = TargetCuratin.Get();
-    if (!curtain || !_matchManager) {
+    if (!_matchManager) {
         Land();
         MatchTools::RecyclingPrefabObj(self);
         co_return;
@@ -74,8 +75,8 @@ Routine CollectMatchItem::wait1(float waittime) {
     const FlightCurve path{
         .Ve3Level = curve_.Ve3Level, ._segmentNum = curve_._segmentNum, .seconds = CurtainFlight, .ease = Ease::Linear};
     const PieceRef target = TargetCuratin;
-    FlyAlongCurve(*_matchManager, self, curtain->AimPoint(), path, [this, target] {
-        // A curtain already at 0 ignores the hit.
+    FlyAlongCurve(*_matchManager, self, curtainAim_, path, [this, target] {
+        // A curtain already at 0 ignores the hit, and one gone from the board takes none.
         if (MatchItem* reached = target.Get()) reached->NorClear(0);
         Land();
     });

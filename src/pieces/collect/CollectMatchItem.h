@@ -24,6 +24,7 @@ private:
 
     Control<Sprite> sprite{this, "sprite"};
     PieceRef TargetCuratin;
+    Vec2 curtainAim_;
 };
 
 }  // namespace Tolva

@@ -5,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Xml.h"
 #include "engine/render/ArtFile.h"
 #include "tools/packer/PackContext.h"
 
@@ -284,6 +285,20 @@ void CheckBoard(PackContext& context, const Catalogue& catalogue, const BoardFil
     check.Rewards("LevelAward");
 }
 
+// The cast that each line of a story script brings on stage.
+void CheckStory(PackContext& context, const Catalogue& catalogue, const fs::path& file) {
+    const pugi::xml_document script = Xml::Load(file);
+    int number = 0;
+    for (const pugi::xml_node line : script.document_element().children()) {
+        if (line.type() != pugi::node_element) continue;
+        Json cells = Json::Object();
+        for (const pugi::xml_attribute attribute : line.attributes()) cells.Set(attribute.name(), attribute.value());
+        const std::string where = fmt::format("line {} (ID {})", ++number, line.attribute("ID").value());
+        const RowCheck check(context, catalogue, file, where, cells);
+        for (const std::string_view slot : {"Live2DLeftAID", "Live2DMidAID", "Live2DRightAID"}) check.Model(slot);
+    }
+}
+
 using Check = void (*)(const RowCheck&);
 
 const std::map<std::string, Check>& Checks() {
@@ -330,6 +345,7 @@ void CheckReferences(PackContext& context, const SourceTables& tables, const std
         }
     }
     for (const BoardFile& board : boards) CheckBoard(context, catalogue, board);
+    for (const fs::path& story : context.Sources("stories", ".xml")) CheckStory(context, catalogue, story);
 }
 
 }  // namespace Tolva

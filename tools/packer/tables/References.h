@@ -1,5 +1,5 @@
-// Checks that every goods, item, text, card, template, sprite, sound and level file that the tables and level files
-// name exists, and reports each one that does not with the file and row that names it.
+// Checks that every goods, item, text, card, template, sprite, sound, model and level file that the tables, level files
+// and story scripts name exists, and reports each one that does not with the file and row that names it.
 #pragma once
 
 #include <vector>
