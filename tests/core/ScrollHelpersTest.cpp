@@ -35,10 +35,28 @@ TEST_F(ScrollHelpersTest, TheBarFollowsTheContentAndTheContentTheBar) {
     EXPECT_FLOAT_EQ(scrollBar->GetBarSize(), 0.4f);
     view->SetContentBounds(Rect{{-150, -800}, {150, 200}});
     view->MoveRelative({0, 300});
+    RunFrames();
     EXPECT_FLOAT_EQ(scrollBar->GetValue(), 0.5f);
     bar->ChangeScrollBarValue(1);
     RunSeconds(2);
     EXPECT_NEAR(view->GetLocalPosition().y, 600, 1);
+}
+
+TEST_F(ScrollHelpersTest, TheBarLeavesTheListsMovesToItsRowsAndCatchesUpWithACoast) {
+    const Ref<MyScrollBar> bar = MakeBar(10);
+    const Ref<ScrollView> view = bar->GetNode().Get<ScrollView>("ScrollView");
+    // The rows of a recycled list are laid out again on every move.
+    int moves = 0;
+    view->SetOnMove([&] { ++moves; });
+    RunFrames();
+    view->SetContentBounds(Rect{{-150, -800}, {150, 200}});
+    view->MoveRelative({0, 300});
+    EXPECT_EQ(moves, 1);
+    view->Scroll(-1);
+    RunFrames();
+    const Ref<ScrollBar> scrollBar = bar->GetNode().Get<ScrollBar>("ScrollBar");
+    EXPECT_GT(view->GetLocalPosition().y, 300);
+    EXPECT_FLOAT_EQ(scrollBar->GetValue(), view->GetLocalPosition().y / 600);
 }
 
 TEST_F(ScrollHelpersTest, ANewStrengthReachesTheGlideUnderWay) {
@@ -137,6 +155,29 @@ TEST_F(ScrollHelpersTest, ALongDragMovesOnToTheNeighbourOfTheSnappedItem) {
         snap->GetNode().GetParent()->Destroy();
         RunFrames();
     }
+}
+
+TEST_F(ScrollHelpersTest, ATapOrLettingGoOfTheBarSnapsAgain) {
+    const Ref<Node> list = Make(R"(<Node>
+        <ScrollView horizontal="true" size="400,200" bar="Bar">
+          <UIFirstOnChild><Node pos="-50,0"/><Node pos="150,0"/><Node pos="350,0"/></UIFirstOnChild>
+        </ScrollView>
+        <ScrollBar name="Bar" size="400,40" pos="0,-150"/>
+      </Node>)");
+    const Ref<UIFirstOnChild> snap = list->GetComponentInChildren<UIFirstOnChild>();
+    const Ref<ScrollView> view = list->GetComponentInChildren<ScrollView>();
+    view->SetContentBounds(Rect{{-200, -100}, {700, 100}});
+    RunSeconds(2);
+    const auto& items = snap->GetNode().Children();
+    ASSERT_EQ(snap->centeredObject(), Ref<Node>(*items[0]));
+
+    view->MoveRelative({-150, 0});
+    Click({0, 0});  // Too short to drag.
+    EXPECT_EQ(snap->centeredObject(), Ref<Node>(*items[1]));
+    RunSeconds(2);
+
+    Click({199, -150});  // The end of the bar shows the end of the content.
+    EXPECT_EQ(snap->centeredObject(), Ref<Node>(*items[2]));
 }
 
 TEST_F(ScrollHelpersTest, ContentStillCoastingSnapsToWhereItIsGoing) {

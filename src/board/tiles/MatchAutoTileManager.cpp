@@ -27,7 +27,9 @@ void MatchAutoTileManager::Remove(TileSet& set, MatchAutoItem& item) {
 
 void MatchAutoTileManager::SetTile(const TileSet& set, Cell point) {
     SetTile1(set, point);
-    SetTile2(set, point);
+    for (Cell offset : Neighbours) {
+        if (set.contains(point + offset)) SetTile1(set, point + offset);
+    }
 }
 
 void MatchAutoTileManager::SetTile1(const TileSet& set, Cell point) {
@@ -41,7 +43,7 @@ void MatchAutoTileManager::SetTile1(const TileSet& set, Cell point) {
 
 void MatchAutoTileManager::SetTile2(const TileSet& set, Cell point) {
     for (Cell offset : Neighbours) {
-        if (set.contains(point + offset)) SetTile1(set, point + offset);
+        if (set.contains(point + offset)) SetTile(set, point + offset);
     }
 }
 

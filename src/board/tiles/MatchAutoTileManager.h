@@ -24,7 +24,8 @@ public:
     static void Add(TileSet& set, MatchAutoItem& item);
     static void Remove(TileSet& set, MatchAutoItem& item);
 
-    // Draws the tile at `point` and its neighbours; only that tile; only the neighbours.
+    // Draws the tile at `point` and its neighbours; only that tile; after the tile at `point` has gone, its
+    // neighbours and theirs.
     static void SetTile(const TileSet& set, Cell point);
     static void SetTile1(const TileSet& set, Cell point);
     static void SetTile2(const TileSet& set, Cell point);

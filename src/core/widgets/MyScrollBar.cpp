@@ -37,7 +37,9 @@ float MyScrollBar::Travel() const {
 }
 
 void MyScrollBar::Bind() {
-    ScrollView->SetOnMove(WhileAlive([this] { UpdateScrollbar(); }));
+    // Other moves, a drag or a glide, reach the bar through the clip offset at the end of the frame; the move
+    // notification itself belongs to the list's rows.
+    ScrollView->SetOnMomentumMove(WhileAlive([this] { UpdateScrollbar(); }));
     mStartLocalPos = ScrollView->GetLocalPosition();
 }
 

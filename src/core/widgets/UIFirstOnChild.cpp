@@ -9,6 +9,7 @@
 #include "engine/templates/Attributes.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 
@@ -27,7 +28,17 @@ void UIFirstOnChild::Configure(const Attributes& attributes) {
 }
 
 void UIFirstOnChild::OnEnable() {
-    if (mScrollView) Recenter();
+    if (!mScrollView) return;
+    Register();
+    Recenter();
+}
+
+void UIFirstOnChild::OnDisable() {
+    if (mScrollView) mScrollView->SetOnReleased({});
+}
+
+void UIFirstOnChild::Register() {
+    mScrollView->SetOnReleased(WhileAlive([this] { Recenter(); }));
 }
 
 bool UIFirstOnChild::FindScrollView() {
@@ -38,9 +49,12 @@ bool UIFirstOnChild::FindScrollView() {
         SetEnabled(false);
         return false;
     }
-    mScrollView->SetOnDragFinished(WhileAlive([this] {
-        if (IsActiveAndEnabled()) Recenter();
-    }));
+    Register();
+    if (const Ref<ScrollBar> bar = mScrollView->GetBar()) {
+        bar->SetOnDragFinished(WhileAlive([this] {
+            if (IsActiveAndEnabled()) Recenter();
+        }));
+    }
     return true;
 }
 

@@ -42,9 +42,12 @@ public:
     void Configure(const Attributes& attributes) override;
     void Start() override { Recenter(); }
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool FindScrollView();
+    // Snaps again whenever the player lets go of the view.
+    void Register();
     // The middle of the panel's left edge, in world units.
     Vec2 LeftEdge(float shift) const;
     // The neighbour of the item at `index` that a long drag asks for, or that item.

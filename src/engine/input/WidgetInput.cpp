@@ -109,7 +109,12 @@ void Release() {
     const std::optional<Gesture> held = std::exchange(gesture, std::nullopt);
     if (!held) return;
     const Gesture& ended = *held;
-    if (ended.scrolling) ended.scrolling->EndDrag();
+    if (ended.scrolling) {
+        ended.scrolling->EndDrag();
+    } else if (!ended.dragging && ended.pressed) {
+        const Ref<ScrollView> view = ended.pressed->GetComponentInParent<ScrollView>();
+        if (view && view->IsActiveAndEnabled()) view->EndPress();
+    }
     if (ended.dragging) Notify(ended.pressed, [](PointerListener& listener) { listener.OnDragEnd(); });
     Notify(ended.pressed, [](PointerListener& listener) { listener.OnPress(false); });
     if (ended.clickable && ended.pressed && IsHeard(*ended.pressed)) {

@@ -1,7 +1,9 @@
 #include "engine/widgets/ProgressBar.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/base/CallCopy.h"
 #include "engine/input/WidgetInput.h"
 #include "engine/templates/Attributes.h"
 
@@ -59,8 +61,11 @@ void Slider::Configure(const Attributes& attributes) {
 }
 
 void Slider::OnPress(bool isDown) {
-    held_ = isDown;
-    if (!isDown) return;
+    const bool wasHeld = std::exchange(held_, isDown);
+    if (!isDown) {
+        if (wasHeld) CallCopy(onDragFinished_);
+        return;
+    }
     const Vec2 pointer = WidgetInput::GetPointerWorldPosition();
     const bool onThumb =
         GrabsThumb() && thumb_ && std::abs(ValueAt(pointer) - GetValue()) * Travel() * 2 <= TrackLength() - Travel();

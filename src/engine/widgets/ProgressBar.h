@@ -43,6 +43,8 @@ private:
 class Slider : public ProgressBar, public PointerListener {
 public:
     bool IsHeld() const { return held_; }
+    // When the player lets go of the bar.
+    void SetOnDragFinished(std::function<void()> handler) { onDragFinished_ = std::move(handler); }
 
     void Configure(const Attributes& attributes) override;
     void OnPress(bool isDown) override;
@@ -54,6 +56,7 @@ protected:
     virtual bool GrabsThumb() const { return false; }
 
 private:
+    std::function<void()> onDragFinished_;
     float grabOffset_ = 0;
     bool held_ = false;
 };

@@ -137,7 +137,12 @@ void ScrollView::EndDrag() {
     if (velocity_ == 0) velocity_ = RestingSpeed / 2;
     releasing_ = true;
     CallCopy(onDragFinished_);
+    CallCopy(onReleased_);
     releasing_ = false;
+}
+
+void ScrollView::EndPress() {
+    CallCopy(onReleased_);
 }
 
 void ScrollView::Scroll(float notches) {

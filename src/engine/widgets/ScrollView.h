@@ -16,6 +16,8 @@ class ScrollBar;
 class ScrollView final : public Component {
 public:
     Panel& GetPanel() const { return *panel_; }
+    // The bar named in the template, if any.
+    Ref<ScrollBar> GetBar() const { return bar_; }
     bool IsHorizontal() const { return horizontal_; }
     bool IsDragging() const { return dragging_; }
     bool IsMoving() const { return dragging_ || velocity_ != 0 || spring_.has_value(); }
@@ -53,11 +55,16 @@ public:
     void SetOnDragFinished(std::function<void()> handler) { onDragFinished_ = std::move(handler); }
     void SetOnMomentumMove(std::function<void()> handler) { onMomentumMove_ = std::move(handler); }
     void SetOnStoppedMoving(std::function<void()> handler) { onStoppedMoving_ = std::move(handler); }
+    // Whenever the player lets go of the view, dragged or not; after the drag's own notification. For the one
+    // component that snaps the view into place.
+    void SetOnReleased(std::function<void()> handler) { onReleased_ = std::move(handler); }
 
     // For the pointer.
     void BeginDrag();
     void Drag(Vec2 worldDelta);
     void EndDrag();
+    // A press that never became a drag.
+    void EndPress();
     void Scroll(float notches);
 
     void Configure(const Attributes& attributes) override;
@@ -102,6 +109,7 @@ private:
     std::function<void()> onDragFinished_;
     std::function<void()> onMomentumMove_;
     std::function<void()> onStoppedMoving_;
+    std::function<void()> onReleased_;
 };
 
 }  // namespace Tolva
