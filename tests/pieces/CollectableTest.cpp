@@ -13,6 +13,7 @@ namespace {
 constexpr int Bird = 11003;
 constexpr int Hen = 11004;
 constexpr int Red = 10003;
+constexpr int StoneCat = 11104;
 
 class CollectableTest : public PieceBoard {
 protected:
@@ -85,7 +86,8 @@ board
   C D + C C C C
   C + + C C C C
 )");
-    for (const Case& test : {Case{"owl", {1, 1}, 11005}, Case{"bird", {3, 1}, Bird}, Case{"big dog", {1, 3}, 11304}}) {
+    for (const Case& test :
+         {Case{"owl", {1, 1}, ItemId::Owl}, Case{"bird", {3, 1}, Bird}, Case{"big dog", {1, 3}, 11304}}) {
         SCOPED_TRACE(test.item);
         MatchItem* piece = Main(test.cell);
         ASSERT_EQ(piece->MatchID, test.id);
@@ -168,9 +170,9 @@ board
 )");
     const Case cases[] = {{"hen", Hen, {1, 1}, {1, 1}, 1, "CollectEgg"},
                           {"flower pot", ItemId::Flower, {3, 1}, {3, 1}, 3, "CollectFlowerThree"},
-                          {"small box", 11010, {5, 1}, {7, 1}, 1, "CollectSmallBox"},
+                          {"small box", ItemId::FirstSmallBox, {5, 1}, {7, 1}, 1, "CollectSmallBox"},
                           {"bird", Bird, {0, 3}, {2, 3}, 1, "CollectBird"},
-                          {"owl", 11005, {4, 3}, {6, 3}, 1, "CollectBird"}};
+                          {"owl", ItemId::Owl, {4, 3}, {6, 3}, 1, "CollectBird"}};
     GoalTracker& goals = Match().Goals();
     const auto hit = [&](Cell cell, int hits) {
         for (int i = 0; i < hits; ++i) {
@@ -200,7 +202,7 @@ board
     for (int pick = 0; pick < 40; ++pick) {
         const MatchItem* plane = Match().Finder().GetFirstClearItem();
         ASSERT_TRUE(plane);
-        EXPECT_EQ(plane->Data->CollectID, 11104) << "a plane goes for the open goal";
+        EXPECT_EQ(plane->Data->CollectID, StoneCat) << "a plane goes for the open goal";
         EXPECT_NE(Match().Finder().GetHorClearItem(), hen) << "no rocket aims at a hen whose eggs are all in";
         EXPECT_NE(Match().Finder().GetVorClearItem(), hen);
     }
