@@ -1,5 +1,5 @@
 // Opens and closes the windows that exist outside the game screen, and leads from start-up to the home screen.
-// Only declarations stand here, so that any folder may call them; each body is beside its windows or in core/app/.
+// Only declarations stand here, so that any folder may call them; each body is beside its windows or in app/.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The answer that confirms a transfer: only a complete one starts the takeover, and the log never holds the accounts.
 #include <gtest/gtest.h>
 
-#include "core/app/AccountTransfer.h"
+#include "app/AccountTransfer.h"
 
 namespace Tolva {
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/data/DataTest.h"
 
+#include "app/GameOptions.h"
 #include "core/GData.h"
 #include "core/Global.h"
-#include "core/app/GameOptions.h"
 #include "core/text/Languages.h"
 #include "core/ui/Canvas.h"
 #include "data/prompts/Prompts.h"

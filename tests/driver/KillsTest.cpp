@@ -1,7 +1,7 @@
 // A few kills of the game at random moments, through scripts/kills, which runs two hundred of them as a long command.
 #include <cstdio>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 #include "tests/support/CleanRunTest.h"
 
 namespace Tolva {

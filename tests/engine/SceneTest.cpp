@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 #include "engine/physics/Trigger.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"

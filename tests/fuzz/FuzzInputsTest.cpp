@@ -2,7 +2,7 @@
 // in every build, the sanitizers' included.
 #include <gtest/gtest.h>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 #include "engine/base/Files.h"
 #include "tests/support/CleanRunTest.h"
 #include "tools/fuzz/FuzzTarget.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/GameOptions.h"
 #include "core/Global.h"
-#include "core/app/GameOptions.h"
 #include "net/HttpCloudTable.h"
 #include "server/LocalServer.h"
 #include "tests/net/NetTest.h"

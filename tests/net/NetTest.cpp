@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/GameOptions.h"
 #include "core/Global.h"
-#include "core/app/GameOptions.h"
 #include "core/ui/Canvas.h"
 #include "engine/base/Log.h"
 #include "engine/http/Http.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/GameOptions.h"
 #include "core/Global.h"
-#include "core/app/GameOptions.h"
 #include "core/resources/ResManager.h"
 #include "core/time/Dates.h"
 #include "engine/base/Clock.h"

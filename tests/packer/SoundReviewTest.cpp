@@ -4,7 +4,7 @@
 #include <regex>
 #include <set>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"

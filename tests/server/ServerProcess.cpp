@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 
 namespace Tolva {
 

@@ -1,6 +1,6 @@
 #include "tests/support/CleanRunTest.h"
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 
 namespace Tolva {
 

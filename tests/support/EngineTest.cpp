@@ -1,6 +1,6 @@
 #include "tests/support/EngineTest.h"
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 #include "engine/Engine.h"
 #include "engine/Widgets.h"
 #include "engine/base/Faults.h"

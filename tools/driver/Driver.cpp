@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/app/MainGame.h"
+#include "app/MainGame.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"

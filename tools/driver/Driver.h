@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"

@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/app/CommandLine.h"
+#include "app/CommandLine.h"
 #include "engine/base/Strings.h"
 #include "tools/driver/Driver.h"
 

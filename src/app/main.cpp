@@ -4,8 +4,8 @@
 #include <random>
 #include <thread>
 
-#include "core/app/CommandLine.h"
-#include "core/app/MainGame.h"
+#include "app/CommandLine.h"
+#include "app/MainGame.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"

@@ -1,7 +1,7 @@
 // Chooses the game server's and the resource host's addresses.
 #pragma once
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 
 namespace Tolva {
 

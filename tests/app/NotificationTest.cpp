@@ -1,8 +1,8 @@
 // The stamina notice: scheduled when the player leaves with stamina short, aimed at full stamina, kept off the
 // night unless allowed, and taken back when the player returns.
+#include "app/NotificationManager.h"
 #include "core/Global.h"
 #include "core/Super.h"
-#include "core/app/NotificationManager.h"
 #include "core/time/GameClock.h"
 #include "data/player/RoleData.h"
 #include "data/settings/GameSettingData.h"

@@ -1,4 +1,4 @@
-#include "core/app/Endpoints.h"
+#include "app/Endpoints.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "core/app/NotificationManager.h"
+#include "app/NotificationManager.h"
 
 #include <chrono>
 

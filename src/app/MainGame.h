@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "app/GameOptions.h"
 #include "core/Edition.h"
-#include "core/app/GameOptions.h"
 #include "core/ui/RoutineHost.h"
 #include "core/util/MainThreadQueue.h"
 #include "engine/base/Log.h"

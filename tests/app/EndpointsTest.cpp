@@ -1,6 +1,6 @@
 // Start-up's choice of addresses by mode and edition.
+#include "app/Endpoints.h"
 #include "core/Global.h"
-#include "core/app/Endpoints.h"
 #include "engine/base/Log.h"
 #include "tests/support/EngineTest.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 
 namespace CLI {
 class App;

@@ -1,4 +1,4 @@
-#include "core/app/SceneGoods.h"
+#include "app/SceneGoods.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Scene objects that show only for an owned goods item ask the player record.
+#include "app/SceneGoods.h"
 #include "core/Global.h"
-#include "core/app/SceneGoods.h"
 #include "data/player/RoleData.h"
 #include "tests/support/EngineTest.h"
 

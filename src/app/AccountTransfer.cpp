@@ -1,6 +1,6 @@
 // Super's half of an account transfer on the new device: looking the code up, confirming it, and handing the answer
 // to the title screen. The password never reaches the log, nor do the account strings, which are the credentials.
-#include "core/app/AccountTransfer.h"
+#include "app/AccountTransfer.h"
 
 #include "core/GameLog.h"
 #include "core/Super.h"

@@ -1,11 +1,11 @@
-#include "core/app/MainGame.h"
+#include "app/MainGame.h"
 
 #include <optional>
 
+#include "app/Endpoints.h"
 #include "core/GameLog.h"
 #include "core/Global.h"
 #include "core/Super.h"
-#include "core/app/Endpoints.h"
 #include "core/audio/Music.h"
 #include "core/resources/ResManager.h"
 #include "core/scene/WorldScene.h"
