@@ -170,6 +170,8 @@ TEST_F(StoryPlayerTest, TheEpisodeListOpensInOrderAndShowsWhatWasRead) {
     Player().SetCardList(cards);
     Do({"pref GetCard 1", "tap GameMainUI.CardBtn", "wait 1", "tap CardPage.WuyuBtn", "wait 0.5"});
     ASSERT_TRUE(Zone().cards.storyTitleWindow.IsOpen()) << "the card page's story button opens the list";
+    EXPECT_EQ(FindControl("CardStoryTitleWindow.roleSprite")->GetComponent<Sprite>()->GetSpriteName(),
+              fmt::format("sd{}", Zone().cards.storyTitleWindow->Data->ID));
     const auto rows = [&]() -> std::vector<Ref<CardStoryTitleItem>> {
         const auto& list = Zone().cards.storyTitleWindow->CardStoryTitleItemLists;
         return {list.begin(), list.end()};

@@ -2,6 +2,7 @@
 #include "core/time/GameClock.h"
 #include "data/player/RoleData.h"
 #include "data/tables/ExpeditionTables.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Picture.h"
@@ -75,6 +76,22 @@ TEST_F(ExpeditionTest, ACardSetsOffForFiveCoinsAndComesBackAfterEightHoursWithIt
     Shot("expedition-result");
     Do({"tap YZGetPictWindow.CloseBtn", "wait 0.3"});
     EXPECT_TRUE(IsShown("YuanZhengWindow.CardMask")) << "idle again with no card chosen";
+}
+
+TEST_F(ExpeditionTest, TheChooserShowsEachCardsHeadAndItsGreyFormForACardNotOwned) {
+    OpenExpedition();
+    Do({"tap YuanZhengWindow.PlayBtn", "wait 0.5"});
+    const Ref<YZSelectCardWindow> chooser = FindOpen<YZSelectCardWindow>();
+    ASSERT_TRUE(chooser);
+    std::vector<std::string> heads;
+    for (const auto& cell : chooser->GetNode().GetComponentsInChildren<YZCardCommonItem>()) {
+        if (!cell->IsActiveSelf()) continue;
+        heads.push_back(cell->Icon->GetSpriteName());
+        EXPECT_TRUE(cell->Icon->GetAtlas()->Has(heads.back())) << heads.back();
+        EXPECT_EQ(cell->Icon->GetColor(), White) << "the grey is the picture's own";
+    }
+    EXPECT_THAT(heads, testing::ElementsAre("nilo", "suzu_gray", "vesper_gray", "mira"));
+    Shot("expedition-chooser");
 }
 
 TEST_F(ExpeditionTest, FinishingNowCostsGoldOnlyWhileTheTripStillRuns) {

@@ -1,8 +1,10 @@
 // The timed events' progress as levels are started and cleared: win streak, collect chain, daily missions, pass.
+#include <algorithm>
 #include <tuple>
 
 #include "engine/base/Faults.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/ProgressBar.h"
 #include "features/events/ActivityMnager.h"
 #include "tests/game/RoadTest.h"
 
@@ -71,6 +73,54 @@ TEST_F(EventProgressTest, FinishingTheLastCollectMissionStillPaysItsReward) {
     EXPECT_EQ(collect.CurTarget, ActivityCollectData::Finished);
     EXPECT_EQ(Player().Gold, gold + 400);
     EXPECT_EQ(events.GetCollectId(), 0);
+}
+
+TEST_F(EventProgressTest, TheCollectBarFillsToTheTopBeforeTheFinishedMissionIsCountedAndPaid) {
+    Home(9);
+    ActivityMnager& events = Events();
+    ASSERT_TRUE(events.GetActivityCollectState());
+    ActivityCollectData& collect = *events.activityCollectData;
+    ASSERT_EQ(collect.CurMissionID, 1) << "25 red hearts for 50 gold, then 50 more";
+    collect.CollectTargetCount = 15;
+    collect.NewCollectTargetCount = 18;
+    const int64_t gold = Player().Gold;
+    Zone().InitMainUI(GameMainType::Main);
+    Do({"tap GameMainUI.ShopBtn", "wait 0.2", "tap GameMainUI.MainBtn"});
+    const Ref<ProgressBar> bar = FindControl("GameMainUI.CollectSlider")->GetComponent<ProgressBar>();
+    float fullest = 0;
+    for (int frame = 0; frame < 240 && Player().Gold == gold; ++frame) {
+        EXPECT_EQ(collect.CollectTargetCount, 15) << "nothing is counted while the bar is filling";
+        fullest = std::max(fullest, bar->GetValue());
+        Game().RunFrame();
+    }
+    EXPECT_EQ(Player().Gold, gold + 50);
+    EXPECT_GT(fullest, 0.97f) << "the bar stood at the top before the mission was paid";
+    Do("wait 2");
+    EXPECT_EQ(collect.CurMissionID, 2);
+    EXPECT_EQ(collect.CollectTargetCount, 8) << "the pieces left over count for the next mission of the same piece";
+    EXPECT_EQ(collect.NewCollectTargetCount, 0);
+    EXPECT_EQ(Player().Gold, gold + 50) << "paid once";
+}
+
+TEST_F(EventProgressTest, TheCollectRecordIsWrittenWhenItChangesAndAtEveryPollOnceItsChainIsDone) {
+    Home(9);
+    ActivityMnager& events = Events();
+    ASSERT_TRUE(events.GetActivityCollectState());
+    ActivityCollectData& collect = *events.activityCollectData;
+    const std::string stored = Preferences::GetString("ActivityCollectData");
+    // What only memory holds shows whether a poll wrote the record.
+    collect.NewCollectTargetCount += 7;
+    Do("wait 2.5");
+    EXPECT_EQ(Preferences::GetString("ActivityCollectData"), stored) << "a poll that changes nothing writes nothing";
+
+    collect.CurMissionID = 11;
+    Do("wait 1.5");
+    EXPECT_EQ(collect.CurTarget, ActivityCollectData::Finished);
+    EXPECT_THAT(Preferences::GetString("ActivityCollectData"), testing::HasSubstr("\"CurTarget\":-1"));
+    collect.NewCollectTargetCount = 3;
+    Do("wait 1.5");
+    EXPECT_THAT(Preferences::GetString("ActivityCollectData"), testing::HasSubstr("\"NewCollectTargetCount\":3"))
+        << "a finished chain is written at every poll";
 }
 
 TEST_F(EventProgressTest, ADailyMissionIsClaimedOnceAndTheDayStartsItAgain) {

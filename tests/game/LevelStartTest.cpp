@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "tests/game/RoadTest.h"
+#include "windows/dialogs/ToBuyTiLiWindow.h"
 
 namespace Tolva {
 namespace {
@@ -53,7 +54,10 @@ TEST_F(LevelStartTest, WithoutStaminaStartOffersTheRefillForGold) {
     ASSERT_TRUE(FindOpen("ToBuyTiLiWindow"));
     Do("wait 0.5");
     Shot("road-stamina-refill");
-    EXPECT_EQ(TextOf("ToBuyTiLiWindow.tiliLabel"), "0/5");
+    EXPECT_EQ(TextOf("ToBuyTiLiWindow.tiliLabel"), "0") << "the stamina alone";
+    Player().TiLi = 2;
+    FindOpen<ToBuyTiLiWindow>()->RefreshWindow();
+    EXPECT_EQ(TextOf("ToBuyTiLiWindow.tiliLabel"), "2");
     EXPECT_THAT(TextOf("ToBuyTiLiWindow.LastTimeLabel"), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
     Do({"tap ToBuyTiLiWindow.ToBuyBtn", "wait 0.3"});
     EXPECT_FALSE(FindOpen("ToBuyTiLiWindow"));

@@ -43,6 +43,8 @@ TEST_F(GuildFlowTest, AtLevelTwentyOneAPlayerListsSearchesFoundsConfiguresLeaves
     Do({"tap GuildDetailWindow.SetBtn", "wait 0.5", "tap GuildSetWindow.RightGuildTypeBtn",
         "tap GuildSetWindow.RightGuildNeedLevelBtn"});
     EXPECT_EQ(FindOpen<GuildSetWindow>()->C_GuildNeedLevel, 21) << "no higher than the player's own level";
+    EXPECT_EQ(TextOf("GuildSetWindow.GuildChangeIconLabel"), "Emblem");
+    EXPECT_EQ(TextOf("GuildSetWindow.ChangeTeamBtn/Label"), "Change") << "the icon button's own words";
     Do({"tap GuildSetWindow.EnterBtn", "wait 0.5"});
     EXPECT_FALSE(FindOpen("GuildSetWindow"));
     EXPECT_EQ(Global::CurGuildData->guildType, 0);

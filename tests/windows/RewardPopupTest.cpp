@@ -1,5 +1,6 @@
 // The reward popup: one cell per goods with its summed count, spaced by the cells it draws.
 #include "engine/base/Log.h"
+#include "engine/render/Atlas.h"
 #include "engine/widgets/Grid.h"
 #include "game/controller/Prompts.h"
 #include "tests/game/RoadTest.h"
@@ -51,6 +52,17 @@ TEST_F(RewardPopupTest, CellsAreSpacedByWhatIsDrawnAndOnlyEmptyPairsPassUnreport
     EXPECT_TRUE(FindOpen("SuperBoxMessageWindow"));
     EXPECT_FALSE(IsShown("GetGoodsWindow.GoodsCell[2]"));
     EXPECT_EQ(FindControl("GetGoodsWindow.uiGrid")->GetComponent<Grid>()->cellSize.x, 250);
+}
+
+TEST_F(RewardPopupTest, AHeadIconShowsFromTheCardDetailAtlas) {
+    Home(12);
+    Zone().prompts.OpenGetGoodsWindow("810002,1,0,20", false, true);
+    Do("wait 0.3");
+    const Ref<Sprite> head = FindControl("GetGoodsWindow.GoodsCell[0]/icon")->GetComponent<Sprite>();
+    EXPECT_EQ(head->GetAtlas()->GetName(), "CardDetailAtlas");
+    EXPECT_EQ(head->GetSpriteName(), "head_nilo");
+    EXPECT_TRUE(head->GetAtlas()->Has("head_nilo")) << "drawn, not a blank cell";
+    Shot("reward-head-icon");
 }
 
 }  // namespace

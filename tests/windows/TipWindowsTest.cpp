@@ -2,6 +2,8 @@
 #include "core/Global.h"
 #include "core/Super.h"
 #include "core/ui/SceneUtils.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/UIRoot.h"
 #include "tests/game/RoadTest.h"
 #include "windows/dialogs/GetGoodTipsWindow.h"
 #include "windows/dialogs/HorizontalTipsWindow.h"
@@ -41,6 +43,8 @@ TEST_F(TipWindowsTest, TheMessageLinePlaysItsQueueAcrossTheScreenAndThenReportsI
     Global::Stage->Children().Add(line);
     Do("wait 5");
     EXPECT_EQ(line->tipsLabel->GetText(), "First news");
+    ASSERT_NE(Screen::Width(), UIRoot::VisibleSize().x) << "a window whose pixels are not the interface's units";
+    EXPECT_EQ(line->EndPos.x, -static_cast<float>(Screen::Width()) - 100) << "the screen's width in pixels";
     Shot("message-line");
     const float x = line->tipsLabel->GetNode().GetLocalPosition().x;
     EXPECT_LT(x, line->StartPos.x);

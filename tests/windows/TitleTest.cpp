@@ -66,12 +66,17 @@ TEST_F(TitleTest, TheStartMoviePlaysOnceAtItsOwnSpeedAndItsEndStartsTheGame) {
 
 TEST_F(TitleTest, TheConsentWindowWantsEveryBoxTicked) {
     Do({"until UserLogin", "tap UserLogin.NextBtn", "wait 0.3"});
+    const auto ok = [] { return FindControl("CheckYSWindow.OnOKBtn")->GetComponent<Sprite>()->GetSpriteName(); };
+    EXPECT_EQ(ok(), "gray");
     Do({"tap CheckYSWindow.OnClickSelectBtn", "tap CheckYSWindow.OnClickSelectBtn1", "tap CheckYSWindow.OnOKBtn"});
     EXPECT_TRUE(FindOpen("CheckYSWindow")) << "OK with a box unticked does nothing";
+    EXPECT_EQ(ok(), "gray");
     Do("tap CheckYSWindow.OnClickSelectBtn2");
     EXPECT_TRUE(FindOpen<CheckYSWindow>()->AllTicked()) << "the third box ticks the box for all";
+    EXPECT_EQ(ok(), "Button-confirm");
     Do("tap CheckYSWindow.OnClickSelectBtn1");
     EXPECT_FALSE(FindOpen<CheckYSWindow>()->AllTicked());
+    EXPECT_EQ(ok(), "gray");
     Do({"tap CheckYSWindow.Btn01", "wait 0.3"});
     EXPECT_THAT(TextOf("UserRuleWindow.MainLabel"), testing::HasSubstr("Tolva"));
     Do({"tap UserRuleWindow.ReturnBtn", "wait 0.3", "tap CheckYSWindow.CloseBtn", "wait 0.3"});

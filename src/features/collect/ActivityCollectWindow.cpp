@@ -22,7 +22,7 @@ namespace {
 
 constexpr int FullTitle = 6320, FullClose = 6321, CompactTitle = 6345, CompactText = 6346, CompactClose = 6347,
               CompactPlay = 6348;
-constexpr std::string_view DoneBg = "round-orange", OpenBg = "round-blue";
+constexpr std::string_view DoneBg = "orange", OpenBg = "blue";
 constexpr std::string_view LiftedPiece = "BmobPlane";
 constexpr float RowPitch = 240, ViewRows = 3;
 
@@ -44,7 +44,8 @@ bool ActivityCollectBase::InitActivity() {
     if (const auto piece = Global::GetGMatchItemData(mission->Target)) collectSprite->SetSpriteName(piece->Icon);
     collectSprite->SetLocalPosition({0, LiftsPlane() && collectSprite->GetSpriteName() == LiftedPiece ? 16.f : 0.f});
     const ShownReward reward = ReadShownReward(mission->Reward);
-    if (reward.goods) Global::SetAtlas(rewardSprite, reward.goods->PreviewAtlas, reward.goods->Icon);
+    // The reward of the current mission is drawn from the board's atlas.
+    if (reward.goods) Global::SetAtlas(rewardSprite, "NewMatchAtlas", reward.goods->Icon);
     rewardCountLabel->SetText("X" + reward.count);
     const int target = std::max(mission->TargetNumber, 1);
     countslider->SetValue(static_cast<float>(collect.CollectTargetCount) / static_cast<float>(target));

@@ -36,21 +36,29 @@ void ActivityMnager::RefreshActivityCollectData() {
     const auto event = Global::GetActivitySystemDataDict(ActivityId::Collect);
     const ActivityCollectData fresh{.StartTime =
                                         event->PeriodStart(Global::GetCurUTCTime()).value_or(event->StartTime)};
-    if (!activityCollectData) activityCollectData = LoadEventRecord<ActivityCollectData>().value_or(fresh);
+    bool changed = false;
+    if (!activityCollectData) {
+        activityCollectData = LoadEventRecord<ActivityCollectData>().value_or(fresh);
+        changed = true;
+    }
     ActivityCollectData& collect = *activityCollectData;
     if (collect.StartTime != fresh.StartTime) {
         GameLog::LogYellow("刷新收集活动数据");
         collect = fresh;
+        changed = true;
     }
 
+    // A poll writes the record only when it changed it, and at every poll once the chain is finished.
     collectMissionData = Global::GetActivityCollectMissionData(collect.CurMissionID);
     if (!collectMissionData) {
         collect.CurTarget = ActivityCollectData::Finished;
+        changed = true;
     } else if (collect.CurTarget == ActivityCollectData::Unassigned) {
         collect.CurTarget = collectMissionData->Target;
         collect.CollectTargetCount = collect.NewCollectTargetCount = 0;
+        changed = true;
     }
-    SaveEventRecord(activityCollectData);
+    if (changed) SaveEventRecord(activityCollectData);
 }
 
 int ActivityMnager::GetCollectId() {

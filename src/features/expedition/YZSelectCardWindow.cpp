@@ -12,7 +12,6 @@ namespace Tolva {
 namespace {
 
 constexpr int PartnerTip = 6251;
-constexpr Color LockedGrey{0.45f, 0.45f, 0.45f, 1};
 
 const CardData* Owned(int cardid) {
     static std::vector<CardData> cards;
@@ -51,9 +50,7 @@ void YZSelectCardWindow::InitWindow(int selectcard) {
         YZCardCommonItem& cell = *SelectCardSprite[i];
         const bool owned = Owned(cards[i]->ID) != nullptr;
         cell.LuckObj->SetActive(!owned);
-        // The head icons of the cards; a locked one is greyed rather than drawn twice.
-        cell.Icon->SetSpriteName(cards[i]->Icon);
-        cell.Icon->SetColor(owned ? White : LockedGrey);
+        cell.Icon->SetSpriteName(owned ? cards[i]->CardHead : cards[i]->CardHead + "_gray");
         cell.TongXing->SetActive(owned && IsPartner(cards[i]->ID));
         cell.CardID = cards[i]->ID;
         cell.SelectObj->SetActive(cell.CardID == SelectCard);

@@ -11,7 +11,7 @@ namespace Tolva {
 namespace {
 
 constexpr int ClaimText = 6262;
-constexpr std::string_view ReachedBg = "round-orange", NotReachedBg = "round-blue";
+constexpr std::string_view ReachedBg = "orange", NotReachedBg = "blue";
 constexpr Vec2 BuffTimePosition{-25, -120};
 
 // Only the mark of `state` shows; an unknown state leaves the marks as they were.

@@ -254,44 +254,53 @@ void MainView::CheckActivityCollectMission(bool end) {
         });
 }
 
+Routine MainView::FillCollectSlider(float from, float to, int target) {
+    for (float p = from; p <= to; p += 0.02f) {
+        CollectSlider->SetValue(p);
+        CollectProgressLabel->SetText(fmt::format("{}/{}", static_cast<int>(p * static_cast<float>(target)), target));
+        co_await Wait::Seconds(0.01f);
+    }
+}
+
 Routine MainView::StartActivityCollectSlider() {
     ActivityMnager& events = *ActivityMnager::Current();
     if (!events.activityCollectData) co_return;
-    const ActivityCollectData& collect = *events.activityCollectData;
     const auto mission = events.collectMissionData;
     // A second start after the chain finished finds no mission: nothing is left to fill.
     if (!mission) co_return;
+    const ActivityCollectData& collect = *events.activityCollectData;
     const int c = collect.CollectTargetCount, n = collect.NewCollectTargetCount, t = mission->TargetNumber;
     const float from = static_cast<float>(c) / static_cast<float>(t);
-    const float to = std::min(1.0f, static_cast<float>(c + n) / static_cast<float>(t));
     const bool finishes = c + n >= t;
     const std::string reward = mission->Reward;
-
-    events.ToSetCollectTargetCount(finishes ? t - c : n);
-    if (finishes) {
-        // The reward of a finished mission is the player's even when it was the last of the chain.
-        const std::vector<std::string> parts = Split(reward, ',');
-        if (parts.size() >= 2) StorageManager::ToGetGoods(ParseInt(parts[0]), ParseInt(parts[1]), true);
-        Raise(HomeEvent::CollectRewardGranted);
-    }
-    const auto closed = [&] {
+    const auto closed = [&events] {
         return !events.GetActivityCollectState() || !events.activityCollectData ||
                events.activityCollectData->CurTarget == ActivityCollectData::Finished;
     };
-    for (float p = from; p <= to; p += 0.02f) {
-        CollectSlider->SetValue(p);
-        CollectProgressLabel->SetText(fmt::format("{}/{}", static_cast<int>(p * t), t));
-        co_await Wait::Seconds(0.01f);
-    }
-    if (closed() || !events.activityCollectData) {
-        ActivityCollectObj->SetActive(false);
-        co_return;
-    }
+
     if (!finishes) {
+        events.ToSetCollectTargetCount(n);
+        if (closed()) {
+            ActivityCollectObj->SetActive(false);
+            co_return;
+        }
+        co_await FillCollectSlider(from, static_cast<float>(c + n) / static_cast<float>(t), t);
         ShowCollectCount(events.activityCollectData->CollectTargetCount, t);
         CollectMask->SetActive(false);
         co_return;
     }
+    // The bar reaches the top before the mission is counted and paid.
+    co_await FillCollectSlider(from, 1, t);
+    events.ToSetCollectTargetCount(t - c);
+    // The reward of a finished mission is the player's even when it was the last of the chain.
+    const std::vector<std::string> parts = Split(reward, ',');
+    if (parts.size() >= 2) StorageManager::ToGetGoods(ParseInt(parts[0]), ParseInt(parts[1]), true);
+    Raise(HomeEvent::CollectRewardGranted);
+    if (closed()) {
+        ActivityCollectObj->SetActive(false);
+        co_return;
+    }
+    CollectProgressLabel->SetText(fmt::format("{}/{}", events.activityCollectData->CollectTargetCount, t));
     CheckActivityCollectMission(false);
 }
 

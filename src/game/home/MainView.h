@@ -38,6 +38,7 @@ private:
     bool ExpeditionNeedsLook() const;
     void AddEventIcon(int eventId, bool right);
     Routine StartActivityCollectSlider();
+    Routine FillCollectSlider(float from, float to, int target);
     void ShowCollectCount(int count, int target);
 
     Control<Label> PlayLabel{this, "PlayLabel"};

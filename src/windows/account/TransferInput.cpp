@@ -46,7 +46,7 @@ void SetReady(const Ref<Button>& button, const Ref<Sprite>& look, bool ready) {
 }
 
 void SetLook(const Ref<Button>& button, const Ref<Sprite>& look, bool ready) {
-    look->SetSprite(ready ? "CommonAtlas/button-green" : "CommonAtlas/button-grey");
+    look->SetSprite(ready ? "CommonAtlas/Button-confirm" : "CommonAtlas/gray");
     for (const Ref<Label>& label : button->GetNode().GetComponentsInChildren<Label>()) {
         label->SetOutlineColor(ready ? ReadyEdge : WaitingEdge);
         label->SetShadow(EdgeShadow, ready ? ReadyEdge : WaitingEdge);

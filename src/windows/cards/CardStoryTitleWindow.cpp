@@ -40,7 +40,7 @@ void CardStoryTitleWindow::InitializeComponent() {
 void CardStoryTitleWindow::InitWindow(int cardID) {
     Data = Global::GetCardDataVO(cardID);
     if (!Data) return;
-    roleSprite->SetSprite("CardAtlas/" + Data->CardHead);
+    roleSprite->SetSprite(fmt::format("CardAtlas/sd{}", Data->ID));
     const auto owned = Global::GetCurCardData(cardID);
     const std::vector<int> read = owned ? owned->StoryId : std::vector<int>{};
     const auto hasRead = [&](int id) { return std::ranges::find(read, id) != read.end(); };

@@ -1,13 +1,13 @@
 #include "windows/dialogs/HorizontalTipsWindow.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/widgets/UIRoot.h"
+#include "engine/render/Screen.h"
 
 namespace Tolva {
 namespace {
 
 constexpr float CrossingSeconds = 10;
-constexpr float PastTheEdge = 100;  // The text has left the screen before the next one starts.
+constexpr float PastTheEdge = 100;  // Beyond the screen's width in pixels.
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void HorizontalTipsWindow::Start() {
 
 Routine HorizontalTipsWindow::PlayMessages() {
     while (!MessageList.empty()) {
-        EndPos = {-UIRoot::VisibleSize().x - PastTheEdge, 0};
+        EndPos = {-static_cast<float>(Screen::Width()) - PastTheEdge, 0};
         tipsLabel->SetLocalPosition(StartPos);
         SetTipsLabelValue(MessageList.front());
         MessageList.pop_front();

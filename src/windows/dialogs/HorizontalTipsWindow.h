@@ -19,7 +19,7 @@ public:
 
     Control<Label> tipsLabel{this, "tipsLabel"};
     Vec2 StartPos{760, 0};
-    Vec2 EndPos{-760, 0};  // Recomputed from the screen's width for each message.
+    Vec2 EndPos{-760, 0};  // Recomputed for each message from the screen's width in pixels.
 
 private:
     void Start() override;

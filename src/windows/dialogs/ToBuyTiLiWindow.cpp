@@ -17,7 +17,7 @@ void ToBuyTiLiWindow::InitializeComponent() {
 }
 
 void ToBuyTiLiWindow::RefreshWindow() {
-    if (HasPlayer()) tiliLabel->SetText(fmt::format("{}/{}", Player().TiLi, Player().GetTiLiMax()));
+    if (HasPlayer()) tiliLabel->SetNumber(Player().TiLi);
 }
 
 void ToBuyTiLiWindow::OnBuy() {
