@@ -17,9 +17,14 @@ constexpr std::string_view Legend =
 }  // namespace
 
 Ref<MatchManager> BoardFixture::Open(std::string_view source) {
+    return OpenEdited(source, nullptr);
+}
+
+Ref<MatchManager> BoardFixture::OpenEdited(std::string_view source, const std::function<void(Json& board)>& edit) {
     ItemLegend legend;
     ExtendLegend(legend, Legend);
-    const CompiledLevel level = CompileLevel(source, legend);
+    CompiledLevel level = CompileLevel(source, legend);
+    if (edit) edit(level.boards.front());
     const std::filesystem::path file = levels_.Path() / "board.json";
     std::ofstream(file) << level.boards.front().ToString();
     Do(fmt::format("level {}", file.string()));

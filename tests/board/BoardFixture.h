@@ -31,6 +31,8 @@ board
     Ref<MatchManager> Open(std::string_view source);
     // The header's lines (moves, goals, colours, fill and the like), then the board's.
     Ref<MatchManager> Open(std::string_view header, std::string_view board);
+    // As Open, with the compiled board file changed first, for what the level notation has no words for.
+    Ref<MatchManager> OpenEdited(std::string_view source, const std::function<void(Json& board)>& edit);
     Ref<MatchManager> Board() const;
     // The rows of the main layer as item ids, 0 for a free cell.
     std::vector<std::vector<int>> Main();

@@ -1,10 +1,12 @@
 // A level of three boards: each waits below the one being played, and the moves go on from board to board.
 #include "board/MatchTools.h"
+#include "board/build/BoardBuilder.h"
 #include "board/goals/MoveBudget.h"
 #include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
 #include "board/play/LevelOutcome.h"
 #include "board/play/StageSwitcher.h"
+#include "core/Super.h"
 #include "tests/board/BoardFixture.h"
 #include "tools/driver/SceneQueries.h"
 
@@ -56,6 +58,29 @@ TEST_F(StagesTest, ClosingTheBoardMidCascadeLeavesNothingOfItBehind) {
     EXPECT_FALSE(board);
     EXPECT_TRUE(Scene::Root().GetComponentsInChildren<MatchItem>().empty());
     EXPECT_FALSE(MatchTools::CurrentStage());
+}
+
+TEST_F(StagesTest, AnUnknownPieceOnTheWaitingBoardLeavesTheBoardInPlayPlaying) {
+    constexpr int Unknown = 99999;
+    const Ref<MatchManager> board = Open("moves 10\ngoals red:30\ncolours y g b\nfill none", RedLineBoard);
+    MatchData next = board->Stage().matchData;
+    next.BoardData[CellKey(0, 0)].MatchItemID = Unknown;
+    const Ref<BoardStage> waiting = board->Stages().MakeStage(next, -StageSwitcher::StageGap);
+    BoardBuilder builder(*board, *waiting);
+    builder.LayGrid();
+    builder.LayMainLayer(nullptr);
+    const MatchItem* corner = waiting->ItemAll[Cell{.x = 0, .y = 0}];
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->Type, MatchType::EMPTY) << "nothing is placed for it";
+    EXPECT_FALSE(board->Flow.gameEnd);
+    Super::CloseSuperBoxMessageWindow();  // The item table's own word on the id, which a configuration error leaves up.
+    Do("wait 0.2");
+    Do("swap 2 2 3 2");
+    EXPECT_EQ(Do("board")["moves"].AsInt(), 9) << "the stage being played goes on";
+
+    board->Builder().CreateBoardMatchItem(0, 0, Unknown, true, false);
+    EXPECT_TRUE(board->Flow.gameEnd) << "on the board in play, it stops play";
+    Super::CloseSuperBoxMessageWindow();
 }
 
 }  // namespace

@@ -117,18 +117,25 @@ TEST_F(CharacterViewTest, AHeldOrSwappedModelDropsAPendingMotion) {
 }
 
 TEST_F(CharacterViewTest, TheStoryCameraReportsOnceItsZoomArrives) {
-    Global::GameCamera = Make(R"(<Camera orthographicSize="5"/>)")->GetComponent<Camera>();
-    const Ref<StoryCamera> story = Make("<StoryCamera/>")->GetComponent<StoryCamera>();
-    int arrived = 0;
-    story->ReportTo(story, [&](const DPSelectedItemEventArgs& args) { arrived += args.ID == 0; });
-    story->SetTargetCameraSize(3.5f);
-    Global::GameCamera->orthographicSize = 3.49f;
-    RunFrames(2);
-    EXPECT_EQ(arrived, 0);
-    Global::GameCamera->orthographicSize = 3.499f;
-    RunFrames(2);
-    EXPECT_EQ(arrived, 1) << "3.499 rounds to the target";
-    EXPECT_FALSE(story->CameraMove);
+    struct Case {
+        float target, short_, arrived;
+    };
+    // 4.2 has no exact binary form, so a size that reaches it reads as a double ever so slightly off the target.
+    for (const Case& c : {Case{3.5f, 3.49f, 3.499f}, Case{4.2f, 4.19f, 4.2f}, Case{0.7f, 0.69f, 0.701f}}) {
+        SCOPED_TRACE(c.target);
+        Global::GameCamera = Make(R"(<Camera orthographicSize="5"/>)")->GetComponent<Camera>();
+        const Ref<StoryCamera> story = Make("<StoryCamera/>")->GetComponent<StoryCamera>();
+        int arrived = 0;
+        story->ReportTo(story, [&](const DPSelectedItemEventArgs& args) { arrived += args.ID == 0; });
+        story->SetTargetCameraSize(c.target);
+        Global::GameCamera->orthographicSize = c.short_;
+        RunFrames(2);
+        EXPECT_EQ(arrived, 0);
+        Global::GameCamera->orthographicSize = c.arrived;
+        RunFrames(2);
+        EXPECT_EQ(arrived, 1) << c.arrived << " rounds to the target";
+        EXPECT_FALSE(story->CameraMove);
+    }
 }
 
 }  // namespace

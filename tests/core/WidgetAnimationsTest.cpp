@@ -1,5 +1,8 @@
-// The small animations that windows carry: slides, counters, the typewriter, the dissolve and the point loop.
+// The small animations that windows carry: slides, counters, the typewriter, the dissolve, the point loop, the press
+// feedback and the state timer.
+#include "core/widgets/AnimationManager.h"
 #include "core/widgets/EffectPointMove.h"
+#include "core/widgets/MyButtonUIScale.h"
 #include "core/widgets/NewTypewriterEffect.h"
 #include "core/widgets/SlideItems.h"
 #include "core/widgets/UILabelNumberAni.h"
@@ -118,6 +121,36 @@ TEST_F(WidgetAnimationsTest, AnEffectLoopsThroughItsMarkersAndRestsOnALoneOne) {
       </EffectPointMove>)");
     RunFrames(3);
     EXPECT_EQ(lone->Find("EffectObj")->GetLocalPosition(), Vec2(5, 7));
+}
+
+TEST_F(WidgetAnimationsTest, APressScalesFromOneWhateverTheTargetsOwnScale) {
+    const Ref<Node> button = Make(R"(<MyButtonUIScale><Node name="tweenTarget" scale="0.5"/></MyButtonUIScale>)");
+    const Ref<MyButtonUIScale> feedback = button->GetComponent<MyButtonUIScale>();
+    const Ref<Node> target = button->Find("tweenTarget");
+    RunFrames();
+    feedback->OnPress(true);
+    RunSeconds(0.2f);
+    EXPECT_EQ(target->GetLocalScale(), Vec2(1.2f)) << "pressed times one, not times the target's half";
+    feedback->OnPress(false);
+    RunSeconds(0.2f);
+    EXPECT_EQ(target->GetLocalScale(), Vec2(1));
+}
+
+TEST_F(WidgetAnimationsTest, AStateIsTimedByTenRoundsOfTheFirstClip) {
+    const Ref<Node> node = Make(R"(<AnimationManager>
+        <Clip name="Blink" length="0.1"/>
+        <Clip name="Dance" length="1"/>
+      </AnimationManager>)");
+    const Ref<AnimationManager> timer = node->GetComponent<AnimationManager>();
+    float changedAt = -1, elapsed = 0;
+    timer->AniChanged = [&](Ref<Object>) { changedAt = elapsed; };
+    timer->initState("Dance");
+    EXPECT_EQ(node->GetComponent<Animator>()->GetCurrentState(), "Dance");
+    while (changedAt < 0 && elapsed < 12) {
+        RunFrames();
+        elapsed += 1.0f / 60;
+    }
+    EXPECT_NEAR(changedAt, 1, 0.05f) << "ten rounds of Blink, the first clip, not of Dance";
 }
 
 }  // namespace

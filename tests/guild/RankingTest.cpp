@@ -1,4 +1,5 @@
 // The two rankings of the home screen, read from the files of the resource host.
+#include "engine/base/Codec.h"
 #include "game/controller/Downloads.h"
 #include "game/home/RankTab.h"
 #include "tests/guild/GuildTest.h"
@@ -52,9 +53,14 @@ TEST_F(RankingTest, AGuildRowLeadsThroughItsPopupToTheGuildsPage) {
     EXPECT_TRUE(IsShown("GameMainUI.RankGuildsListObj")) << "back to the ranking it came from";
 }
 
-TEST(RankingFileTest, AFileOfAnEmptyListReadsAsNoRows) {
+TEST(RankingFileTest, AFileReadsWhateverItsCompressionAndIsWrittenAtTheFastest) {
     const std::string file = Downloads::CompressString("[]");
     EXPECT_EQ(Downloads::DecompressString(file), "[]");
+    // The second byte of the zlib header tells the level: 01 is the fastest, 9C the default.
+    EXPECT_EQ(Codec::ToHex(Codec::FromBase64(file).substr(0, 2)), "7801");
+    const std::string rows = R"([{"userID":1,"RankID":1,"name":"Ada"}])";
+    EXPECT_EQ(Downloads::DecompressString(Codec::ToBase64(Codec::Deflate(rows))), rows)
+        << "as the resource host writes them, at the default level";
     EXPECT_ANY_THROW(Downloads::DecompressString("not base64 at all!"));
 }
 

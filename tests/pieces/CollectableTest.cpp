@@ -1,10 +1,12 @@
 // Collectables reach their counters through what they send flying, and each counts once.
 #include "board/ItemIds.h"
 #include "board/goals/GoalTracker.h"
+#include "board/goals/MatchCollectItem.h"
 #include "board/piece/MatchItem.h"
 #include "board/play/TargetFinder.h"
 #include "board/pool/ObjectPoolManager.h"
 #include "engine/scene/Scene.h"
+#include "pieces/collect/CollectMatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
@@ -127,6 +129,36 @@ board
     EXPECT_TRUE(goals.FlightsInAir()) << "the copy is still on its way";
     ASSERT_TRUE(Game().RunUntil([&] { return Goal(State(), Red) == 4; }, 3));
     EXPECT_FALSE(goals.FlightsInAir());
+}
+
+TEST_F(CollectableTest, AGoalCopyFliesToWhereItsCounterStoodWhenItSetOut) {
+    Open(R"(moves 10
+goals red:5
+colours yellow green
+spawners none
+legend C=stone-cat P=plane
+board
+  C C C C P
+  C r C C C
+  C C C C C
+)");
+    GoalTracker& goals = Match().Goals();
+    MatchCollectItem& counter = *goals.ColDict.at(Red);
+    MatchItem* red = Main({1, 1});
+    const Vec2 start = red->GetPosition(), aim = counter.GetPosition();
+    red->waitIndex = 30;
+    ASSERT_TRUE(goals.CheckIsCollectClear(*red));
+    counter.GetNode().SetPosition(aim + (aim - start));  // While the copy still waits its turn.
+    Vec2 last = start;
+    Game().onFrame = [&] {
+        for (const Ref<CollectMatchItem>& copy : Scene::Root().GetComponentsInChildren<CollectMatchItem>()) {
+            if (copy->GetNode().IsActiveInHierarchy()) last = copy->GetPosition();
+        }
+    };
+    const bool landed = Game().RunUntil([&] { return Goal(State(), Red) == 4; }, 3);
+    Game().onFrame = nullptr;
+    ASSERT_TRUE(landed);
+    EXPECT_LT(glm::distance(last, aim), 0.1f * glm::distance(aim, start));
 }
 
 TEST_F(CollectableTest, ALastMoveWhoseGoalsOnlyTheirFlightsMeetIsWon) {

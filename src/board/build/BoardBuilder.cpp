@@ -87,7 +87,9 @@ Ref<MatchItem> BoardBuilder::CreateBoardMatchItem(int x, int y, int matchId, boo
     if (!stage_.Contains(cell) || !stage_.GridAll[cell] || !stage_.ItemAll[cell]) return {};
     const RowPtr<GMatchItemData> row = Global::GetGMatchItemData(matchId);
     if (!row) {
-        board_.Flow.gameEnd = true;
+        // Play stops on the board being played; a board that waits below it is not played yet, so the stage in
+        // play goes on, and the cell stays without that piece.
+        if (&stage_ == &board_.Stage()) board_.Flow.gameEnd = true;
         Log::Error(fmt::format("未找到该元素ID:{}", matchId));
         return {};
     }

@@ -34,19 +34,23 @@ void MatchCollectItem::SetNum(int value) {
 }
 
 void MatchCollectItem::SetCollectData(int ID, std::string_view spritename, int amount, MatchManager& match) {
+    Prepare(ID, spritename, match);
+    SetNum(amount);
+}
+
+void MatchCollectItem::SetCollectGold(int ID, std::string_view spritename, int amount, MatchManager& match) {
+    const int shown = number;
+    Prepare(ID, spritename, match);
+    SetNum(amount + shown);
+}
+
+void MatchCollectItem::Prepare(int ID, std::string_view spritename, MatchManager& match) {
     matchmananger = &match;
     CollectID = ID;
     SetNumberObj->SetActive(true);
     WasBingo->SetActive(false);
     Icon->SetSpriteName(spritename);
     Icon->MakePixelPerfect();
-    SetNum(amount);
-}
-
-void MatchCollectItem::SetCollectGold(int ID, std::string_view spritename, int amount, MatchManager& match) {
-    const int shown = number;
-    SetCollectData(ID, spritename, 0, match);
-    SetNum(amount + shown);
 }
 
 void MatchCollectItem::SetAniCollectNumber() {

@@ -18,7 +18,7 @@ public:
     void SetNum(int value);
 
     void SetCollectData(int ID, std::string_view spritename, int amount, MatchManager& match);
-    // Adds to the number shown.
+    // Adds to the number shown, as set-up does with the sum: the done mark comes only when the sum is 0 or less.
     void SetCollectGold(int ID, std::string_view spritename, int amount, MatchManager& match);
 
     // A goal piece, or a coin, has arrived.
@@ -28,6 +28,8 @@ public:
     void Count();
 
 private:
+    // Shows the number with the goal's picture, and no done mark.
+    void Prepare(int ID, std::string_view spritename, MatchManager& match);
     void SetCollectFinishAni();
 
     Control<Sprite> Icon{this, "Icon"};

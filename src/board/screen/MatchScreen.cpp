@@ -60,9 +60,9 @@ void MatchScreen::InitMatchManagerUI(MatchManager& board, int difficulty) {
     SkipObj->SetActive(false);
     MenuSideObj->SetActive(false);
     SkipBtn->SetOnClick(WhileAlive([this] { board_->Outcome().Skip(); }));
+    // The gear, the gear that stands over it while the menu is open, and the backdrop around the menu.
     const auto menu = WhileAlive([this] { MenuSideObj->SetActive(!MenuSideObj->IsActiveSelf()); });
-    MenuBtn->SetOnClick(menu);
-    if (MenuBtn1) MenuBtn1->SetOnClick(menu);
+    for (Button* toggle : {MenuBtn.Get(), MenuBtnbg.Get(), MenuBtn1.Get()}) toggle->SetOnClick(menu);
     CloseBtn->SetOnClick(WhileAlive([this] { board_->Raise(BoardEvent::Quit); }));
     BindSoundSwitches();
 }
@@ -116,7 +116,8 @@ std::vector<Ref<MatchCollectItem>> MatchScreen::GoalCounters(size_t count) {
 }
 
 void MatchScreen::ShowLimit(int levelType) {
-    StepLabel->SetActive(levelType != LevelMode::Time);
+    // A kind of level that the game does not know shows neither.
+    StepLabel->SetActive(levelType == LevelMode::Moves || levelType == LevelMode::Gold);
     TimeStepLabel->SetActive(levelType == LevelMode::Time);
 }
 

@@ -59,7 +59,8 @@ private:
     Control<Node> SkipObj{this, "SkipObj"};
     Control<Button> SkipBtn{this, "SkipBtn"};
     Control<Button> MenuBtn{this, "MenuBtn"};
-    Control<Button> MenuBtn1{this, "MenuBtn1", Optional};
+    Control<Button> MenuBtnbg{this, "MenuBtnbg"};
+    Control<Button> MenuBtn1{this, "MenuBtn1"};
     Control<Node> MenuSideObj{this, "MenuSideObj"};
     Control<Button> CloseBtn{this, "CloseBtn"};
     Control<Button> BgmSongBtn{this, "BgmSongBtn"};

@@ -9,7 +9,9 @@ TOLVA_COMPONENT(StoryCamera);
 
 void StoryCamera::Update() {
     if (!CameraMove || !Global::GameCamera) return;
-    if (RoundHalfEven(Global::GameCamera->orthographicSize, 2) != static_cast<double>(_TargetCameraSize)) return;
+    // Compared at the target's own precision: 4.2 as a float is not 4.2 as a double, and would never arrive.
+    const float size = static_cast<float>(RoundHalfEven(Global::GameCamera->orthographicSize, 2));
+    if (size != _TargetCameraSize) return;
     Raise(StoryCameraEvent::Arrived);
     CameraMove = false;
 }

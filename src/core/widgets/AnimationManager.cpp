@@ -1,5 +1,7 @@
 #include "core/widgets/AnimationManager.h"
 
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/base/CallCopy.h"
 #include "engine/scene/Time.h"
@@ -11,7 +13,8 @@ TOLVA_COMPONENT(AnimationManager);
 void AnimationManager::initState(const std::string& state) {
     if (RunBool) return;
     animator->CrossFade(state, FadeSeconds * animator->GetClipLength(state));
-    RunTime = Rounds * animator->GetClipLength(state);
+    const std::vector<std::string> clips = animator->GetStates();
+    RunTime = clips.empty() ? 0 : Rounds * animator->GetClipLength(clips.front());
     RunBool = true;
 }
 

@@ -1,4 +1,5 @@
-// Times an animator state: says when ten rounds of its clip have passed.
+// Times an animator state: says when ten rounds of the animator's first clip have passed, whatever the state asked
+// for, so that one component times every state of its animator alike.
 #pragma once
 
 #include <functional>

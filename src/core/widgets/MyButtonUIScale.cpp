@@ -15,10 +15,6 @@ void MyButtonUIScale::Configure(const Attributes& attributes) {
     attributes.Read("duration", duration);
 }
 
-void MyButtonUIScale::Awake() {
-    mScale = tweenTarget->GetLocalScale();
-}
-
 void MyButtonUIScale::OnPress(bool isDown) {
     if (!IsActiveAndEnabled()) return;
     const Vec2 to = isDown ? mScale * pressed : over_ ? mScale * hover : mScale;

@@ -14,12 +14,12 @@ public:
     float duration = 0.1f;
 
     void Configure(const Attributes& attributes) override;
-    void Awake() override;
     void OnPress(bool isDown) override;
     void OnHover(bool isOver) override { over_ = isOver; }
 
 private:
     Control<Node> tweenTarget{this, "tweenTarget"};
+    // The rest scale that pressed and hover multiply: one, not the target's own, which is never read.
     Vec2 mScale{1, 1};
     bool over_ = false;
 };

@@ -50,10 +50,10 @@ std::string FromBase64(std::string_view text) {
     return bytes;
 }
 
-std::string Deflate(std::string_view bytes) {
+std::string Deflate(std::string_view bytes, int level) {
     uLongf size = compressBound(bytes.size());
     std::string packed(size, '\0');
-    Require(compress(Out(packed), &size, In(bytes), bytes.size()) == Z_OK, "Compression failed");
+    Require(compress2(Out(packed), &size, In(bytes), bytes.size(), level) == Z_OK, "Compression failed");
     packed.resize(size);
     return packed;
 }

@@ -34,6 +34,8 @@ struct GetMailData {
 };
 
 constexpr int FailedState = 1;
+// A ranking text is written at zlib's fastest level; it reads back the same from any level.
+constexpr int FastestCompression = 1;
 
 }  // namespace
 
@@ -111,7 +113,7 @@ std::string Downloads::DecompressString(std::string_view compressedStr) {
 }
 
 std::string Downloads::CompressString(std::string_view str) {
-    return Codec::ToBase64(Codec::Deflate(str));
+    return Codec::ToBase64(Codec::Deflate(str, FastestCompression));
 }
 
 void Downloads::CheckRankPlayerMiniData() {

@@ -24,6 +24,7 @@ public:
 
     // Base64 of zlib data of UTF-8 text, as the ranking files are; throws on anything else.
     static std::string DecompressString(std::string_view compressedStr);
+    // The inverse, at zlib's fastest level.
     static std::string CompressString(std::string_view str);
     // The body of an answer that came back whole, with a successful status, and reads as a JSON object.
     static std::optional<std::string> UsableBody(const HttpResult& response);

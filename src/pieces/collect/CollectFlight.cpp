@@ -68,13 +68,17 @@ void CollectFlight::Shrink() {
 }
 
 void CollectFlight::FlyToCounter(Ref<MatchCollectItem> collect) {
+    FlyToCounter(collect, collect ? collect->GetPosition() : Vec2{});
+}
+
+void CollectFlight::FlyToCounter(Ref<MatchCollectItem> collect, Vec2 aim) {
     if (!_matchManager || !collect) {
         Land();
         MatchTools::RecyclingPrefabObj(GetNode());
         return;
     }
     const Ref<CollectFlight> self = this;
-    FlyAlongCurve(*_matchManager, GetNode(), collect->GetPosition(), curve_, [self, collect] {
+    FlyAlongCurve(*_matchManager, GetNode(), aim, curve_, [self, collect] {
         if (collect) collect->SetAniCollectNumber();
         if (self) self->Land();
     });

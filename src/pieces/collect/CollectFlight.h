@@ -35,6 +35,8 @@ protected:
     // From twice its size to its own.
     void Shrink();
     void FlyToCounter(Ref<MatchCollectItem> collect);
+    // To the point where the counter stood when the flight took its aim; a counter that moves since is not followed.
+    void FlyToCounter(Ref<MatchCollectItem> collect, Vec2 aim);
 
     Ref<MatchManager> _matchManager;
     FlightCurve curve_;

@@ -42,12 +42,14 @@ void CollectMatchItem::InitCollect(MatchManager& board, const GMatchItemData& ro
     Launch(board);
     sprite->SetSpriteName(row.CollectSprite);
     Shrink();
-    StartCoroutine(wait(static_cast<float>(waitIndex) * StaggerStep, collect));
+    // Aimed now, before the stagger, as the curtain copy is.
+    const Vec2 aim = collect ? collect->GetPosition() : Vec2{};
+    StartCoroutine(wait(static_cast<float>(waitIndex) * StaggerStep, collect, aim));
 }
 
-Routine CollectMatchItem::wait(float waittime, Ref<MatchCollectItem> collect) {
+Routine CollectMatchItem::wait(float waittime, Ref<MatchCollectItem> collect, Vec2 aim) {
     co_await Wait::Seconds(waittime);
-    FlyToCounter(collect);
+    FlyToCounter(collect, aim);
 }
 
 void CollectMatchItem::InitCurtainCollect(MatchManager& board, const GMatchItemData& row, MatchItem& target,

@@ -19,7 +19,7 @@ public:
     void InitCurtainCollect(MatchManager& board, const GMatchItemData& row, MatchItem& target, int waitIndex);
 
 private:
-    Routine wait(float waittime, Ref<MatchCollectItem> collect);
+    Routine wait(float waittime, Ref<MatchCollectItem> collect, Vec2 aim);
     Routine wait1(float waittime);
 
     Control<Sprite> sprite{this, "sprite"};
