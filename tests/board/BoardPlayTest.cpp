@@ -8,6 +8,7 @@
 #include "board/piece/PieceRef.h"
 #include "board/play/FlyInLauncher.h"
 #include "board/play/LevelOutcome.h"
+#include "data/events/ActivityHooks.h"
 #include "engine/audio/Audio.h"
 #include "tests/board/BoardFixture.h"
 
@@ -194,6 +195,53 @@ board
     EXPECT_EQ(bird->GetCell(), (Cell{1, 1})) << "it waited";
     EXPECT_EQ(Main()[2][2], ItemId::FirstColor) << "the thrown piece landed";
     ForgiveMissingBombs();
+}
+
+// The win streak throws its bombs 0.2 s apart, and a board that was steady before the first throw must not free that
+// throw's cell before its flight has begun: the only free piece here is the yellow one.
+TEST_F(BoardPlayTest, APieceThrownJustAfterAnotherLeavesItsCellToIt) {
+    Open(Unfed, R"(
+board
+  S S S S P
+  S S y S S
+  S S S S S
+)");
+    const Ref<MatchManager> board = Board();
+    board->FlyIns().CreateBoardMatchItemSheep(board->GetNode(), ItemId::Plane, 1);
+    Game().RunFrame();
+    board->FlyIns().CreateBoardMatchItemSheep(board->GetNode(), ItemId::RowRocket, 1);
+    Do({"wait 2", "settle"});
+    EXPECT_EQ(Main()[1][2], ItemId::Plane) << "the first throw took the yellow piece's cell";
+    EXPECT_EQ(Do("strays")["strays"].Items().size(), 0U) << "no piece is left on the board outside its cells";
+    ForgiveMissingBombs();
+}
+
+// The bombs of the win streak's last step, which a player who has won four levels in a row takes into the next.
+class FullStreak final : public ActivityHooks {
+public:
+    std::string ToNextContinueLevel() override { return "20000,1,20005,1,20003,1,20004,1"; }
+};
+
+class StreakStartTest : public GameTest {};
+
+// With a full streak on this seed, the thirteenth level starts as the whole story once reached it: a later bomb of the
+// streak was thrown onto the plane's cell a moment after the plane, and the plane, dropped from the grid, stayed drawn
+// over that bomb and took its presses, so that no move could be made there.
+TEST_F(StreakStartTest, EachBombOfTheStreakLandsOnACellOfItsOwnAndThePlayGoesOn) {
+    options.offline = true;
+    options.seed = 9;
+    Do("wait 0.1");
+    const FullStreak streak;  // Over the game's own event hooks.
+    Do("level 13");
+    const Json board = Do("board");
+    int bombs = 0;
+    for (const Json& row : board["main"].Items()) {
+        for (const Json& id : row.Items()) bombs += id.AsInt() >= ItemId::Plane && id.AsInt() <= ItemId::LightBall;
+    }
+    EXPECT_EQ(bombs, 4) << "the plane, the rocket, the TNT and the light ball";
+    EXPECT_EQ(Do("strays")["strays"].Items().size(), 0U);
+    const std::string result = Do("autoplay")["result"].AsString();
+    EXPECT_TRUE(result == "won" || result == "lost") << result;
 }
 
 TEST_F(BoardPlayTest, AnIdleBoardHintsItsBestMoveAfterThreeSeconds) {

@@ -38,6 +38,19 @@ INSTANTIATE_TEST_SUITE_P(Profiles, WayOutTest,
                                          Monkeying{"FromAFreshStart", 2, "wait 3", true}),
                          [](const testing::TestParamInfo<Monkeying>& info) { return info.param.name; });
 
+// The win streak's window has no control but its "Got it": a player taps that, and so does the way out.
+class WayOutWindowTest : public GameTest {};
+
+TEST_F(WayOutWindowTest, AcknowledgesAWindowWithNothingElseToTap) {
+    Do({"home 30", "tap GameMainUI.GameBtn", "until EnterMatchWindow 5"});
+    if (!FindOpen("ActivityContinueSuccessWindow")) Do({"tap EnterMatchWindow.ActivityHelpBtn", "wait 0.5"});
+    ASSERT_TRUE(FindOpen("ActivityContinueSuccessWindow")) << "the streak's window over the level start";
+    const Json out = Do(fmt::format("way-out {}", Home));
+    EXPECT_FALSE(FindOpen("ActivityContinueSuccessWindow"));
+    EXPECT_FALSE(FindOpen("EnterMatchWindow"));
+    EXPECT_LE(out["taps"].AsInt(), 3);
+}
+
 TEST(WayOutCommandTest, FailsNamingWhatStaysOpen) {
     DriverOptions options;
     options.offline = true;

@@ -57,6 +57,30 @@ path magnet 1,1-5,1
     EXPECT_EQ(Goal(state, ItemId::Magnet), 0) << "counted once, at its last hit";
 }
 
+TEST_F(ObstacleTest, PieceInTheMagnetsFreedHeadCellTakesThePlayersSwipe) {
+    Open(R"(moves 10
+goals red:9
+colours yellow green
+fill none
+spawners none
+legend C=stone-cat P=plane
+board
+  C y C C C C
+  C . . . . C
+  C g y y C P
+path magnet 1,1-4,1
+)");
+    const Json before = State();
+    const int yellow = At(before, "main", 1, 0), green = At(before, "main", 1, 2);
+    Hammer({1, 1});
+    ASSERT_EQ(At(State(), "main", 1, 1), yellow) << "the yellow piece has fallen into the head's cell";
+    ASSERT_EQ(Count(State(), ItemId::Magnet), 3) << "the proxies stay, and the head is drawn on";
+    Do("swap 1 1 1 2");
+    const Json state = State();
+    EXPECT_EQ(state["moves"].AsInt(), 9) << "the swipe from the freed cell is a move";
+    EXPECT_EQ(At(state, "main", 1, 2), green) << "it fell into the cleared line";
+}
+
 TEST_F(ObstacleTest, RabbitLaysGrassOverTheCellsAroundIt) {
     Open(R"(moves 10
 goals grass-rabbit:1

@@ -1,6 +1,7 @@
 // The commands that play the match board: open a level, look at its cells, swap, tap, wait for calm, play it out.
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -22,6 +23,8 @@
 #include "data/levels/GameMatchLevel.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Strings.h"
+#include "engine/base/TypeName.h"
+#include "engine/physics/Collider.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/DriverCommand.h"
 #include "tools/driver/SceneQueries.h"
@@ -186,6 +189,56 @@ void Poke(Driver& driver, Cell cell) {
     Settle(driver);
 }
 
+// Where a piece is drawn: the cell whose centre is nearest to it, if it lies within that cell.
+std::optional<Cell> DrawnCell(BoardStage& stage, const MatchItem& piece) {
+    const float side = glm::distance(stage.WorldPosition({0, 0}), stage.WorldPosition({1, 0}));
+    const Vec2 at = piece.GetPosition();
+    for (const Cell cell : stage.Cells()) {
+        const Vec2 centre = stage.WorldPosition(cell);
+        if (std::abs(at.x - centre.x) <= side / 2 && std::abs(at.y - centre.y) <= side / 2) return cell;
+    }
+    return std::nullopt;
+}
+
+bool TakesPresses(const MatchItem& piece) {
+    const Collider* collider = piece.GetNode().roles.collider.Get();
+    return collider && collider->IsEnabled() && collider->IsTouchable();
+}
+
+// The head of a piece of several cells stays drawn while any of its other cells stands, even once its own cell is
+// free (the magnet's), but then no longer takes presses.
+bool StandsInPart(const MatchItem& piece) {
+    return piece.isSpecialHead &&
+           std::ranges::any_of(piece.SpLists, [](const Ref<MatchItem>& part) { return part && part->StandsOnBoard(); });
+}
+
+// The pieces that are shown on a steady board without a cell of any layer holding them: left behind by whatever
+// moved them on, over the piece that the cell holds now.
+std::vector<std::string> StrayPieces(MatchManager& board) {
+    BoardStage& stage = board.Stage();
+    std::vector<std::string> strays;
+    for (const Ref<MatchItem>& piece : stage.GetNode().GetComponentsInChildren<MatchItem>()) {
+        if (!piece->GetNode().IsActiveInHierarchy()) continue;
+        const Cell own = piece->GetCell();
+        const bool held = stage.ItemAll[own] == piece.Get() || stage.TopItemAll[own] == piece.Get() ||
+                          stage.BomItem1All[own] == piece.Get();
+        if (held || (StandsInPart(*piece) && !TakesPresses(*piece))) continue;
+        const std::optional<Cell> drawn = DrawnCell(stage, *piece);
+        if (!drawn) continue;
+        const MatchItem* there = stage.ItemAll[*drawn];
+        const MatchItem& stray = *piece;
+        strays.push_back(fmt::format("{} {} of cell {},{} at {},{}{} over {}", TypeName(typeid(stray)), stray.MatchID,
+                                     own.x, own.y, drawn->x, drawn->y, TakesPresses(*piece) ? ", taking presses," : "",
+                                     there ? std::to_string(there->MatchID) : std::string("nothing")));
+    }
+    return strays;
+}
+
+void RequireNoStrays(MatchManager& board) {
+    const std::vector<std::string> strays = StrayPieces(board);
+    Require(strays.empty(), "Pieces left behind: {}", Join(strays, "; "));
+}
+
 struct Plan {
     int score = -1;
     Cell from, to;
@@ -259,6 +312,10 @@ Json Autoplay(Driver& driver, const Arguments& arguments) {
         } else {
             Swap(driver, plan.from, plan.to);
         }
+        // Every move that leaves the board steady, the last of a lost level too, leaves each piece where a cell
+        // holds it.
+        const Ref<MatchManager> after = OpenBoard();
+        if (!IsDecided(*after) || after->Outcome().Result == LevelResult::Lost) RequireNoStrays(*after);
     }
     return Board(driver, arguments);
 }
@@ -286,6 +343,8 @@ const DriverCommand commands[]{
          return Json();
      }},
     {"autoplay", Autoplay},
+    {"strays",
+     [](Driver&, const Arguments&) { return Json::Object({{"strays", ToJsonTree(StrayPieces(*OpenBoard()))}}); }},
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ const std::vector<std::string_view> WayOutNames = {"Close",    "Back",    "SkipB
                                                    "RightBtn", "MenuBtn", "SelectBtn", "MaskBtn"};
 
 // The shown controls that a player who wants out would tap, the likeliest first and the topmost first among equals.
+// A window that leaves nothing else to tap, such as a notice whose one button acknowledges it, is let go by that
+// button.
 std::vector<Ref<Node>> WayOutControls() {
     const std::vector<Ref<Node>> buttons = ReachableButtons();
     std::vector<Ref<Node>> controls;
@@ -33,6 +35,7 @@ std::vector<Ref<Node>> WayOutControls() {
             if ((*button)->GetName().starts_with(name)) controls.push_back(*button);
         }
     }
+    if (controls.empty() && buttons.size() == 1) controls.push_back(buttons.front());
     return controls;
 }
 

@@ -71,6 +71,9 @@ void FlyInLauncher::Throw(Form form, Vec2 startWorld, Cell startCell, int id, in
         MatchItem* target = board_.Finder().FindBaseMatchItem(chosen, id);
         if (!target) continue;
         target->UnLock = true;
+        // The steady test frees every reservation, so the board must not count as steady from the throw on, not only
+        // from the flight's first step: a throw in the next frame would take the same cell again.
+        board_.Flow.Disturb();
         const Cell cell = target->GetCell();
         BoardBuilder builder = board_.Builder();
         const Ref<MatchItem> flying =

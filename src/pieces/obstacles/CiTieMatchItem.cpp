@@ -2,6 +2,7 @@
 
 #include "board/MatchManager.h"
 #include "board/MatchTools.h"
+#include "engine/physics/Collider.h"
 
 namespace Tolva {
 
@@ -26,6 +27,7 @@ void CiTieMatchItem::InitMatchItemHandler() {
 void CiTieMatchItem::InitMatchItem() {
     canDes = false;
     counted_ = false;
+    if (const Ref<Collider> collider = GetNode().roles.collider) collider->SetTouchable(true);
     for (const Ref<Node>& copy : copies_) {
         if (copy) copy->Destroy();
     }
@@ -80,8 +82,9 @@ bool CiTieMatchItem::CanToFind(int x, int y) const {
 void CiTieMatchItem::NorClear(int /*ClearColor*/) {
     if (a_ != GetCell() || Hp <= 0 || Body.empty()) return;
     Advance(true);
-    // The head stays on as the magnet's picture; its cell is free at once.
+    // The head stays on as the magnet's picture; its cell is free at once, and a press there goes to what fills it.
     Board().CreateEmptyItem(X, Y);
+    if (const Ref<Collider> collider = GetNode().roles.collider) collider->SetTouchable(false);
 }
 
 void CiTieMatchItem::NorClear(int /*ClearColor*/, int x, int y) {
