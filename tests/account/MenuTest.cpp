@@ -119,6 +119,27 @@ TEST_F(MenuTest, EachEditionHasItsPagesAndOthersFallBack) {
     Global::appLanguages = running;
 }
 
+TEST_F(MenuTest, TheHelpPageIsSecureWhereTheServerIsAndTheContactPageIsPlain) {
+    Home(12);
+    const std::string running = Global::GateUrl;
+    const AppLanguages edition = Global::appLanguages;
+    Global::appLanguages = AppLanguages::JP;
+    const std::tuple<std::string, std::string_view, std::string_view> cases[] = {
+        {"https://games.example", "https://games.example/games/tal/help?source=webview",
+         "http://games.example/games/tal/contact?userId="},
+        // The local server speaks plain HTTP alone, so its help page does too.
+        {"http://127.0.0.1:8085", "http://127.0.0.1:8085/games/tal/help?source=webview",
+         "http://127.0.0.1:8085/games/tal/contact?userId="},
+    };
+    for (const auto& [server, help, contact] : cases) {
+        Global::GateUrl = server;
+        EXPECT_EQ(MenuRouter::HelpAddress(), help);
+        EXPECT_THAT(MenuRouter::ContactAddress(), testing::StartsWith(std::string(contact)));
+    }
+    Global::GateUrl = running;
+    Global::appLanguages = edition;
+}
+
 TEST_F(MenuTest, LoggingOutKeepsTheRecord) {
     Home(12);
     const std::string record = Preferences::GetString("AccountData");

@@ -47,6 +47,18 @@ TEST_F(CardDetailTest, AReachedStepPaysOnceAndStaysTakenAfterARestart) {
     EXPECT_EQ(Player().Gold, after);
 }
 
+TEST_F(CardDetailTest, OpeningTheCardPageAgainClosesIt) {
+    Home(11);
+    OpenMiraWithFavour(3);
+    Zone().cards.OpenCardDetailWindow(1);
+    Do("wait 0.1");
+    EXPECT_FALSE(Zone().cards.cardDetailWindow) << "the second opening closes the page and makes none";
+    EXPECT_FALSE(FindOpen("CardDetailWindow"));
+    Zone().cards.OpenCardDetailWindow(1);
+    Do("wait 0.1");
+    EXPECT_TRUE(Zone().cards.cardDetailWindow.IsOpen()) << "and the third opens it again";
+}
+
 TEST_F(CardDetailTest, TheTrustWindowShowsTheNextTargetAndClaimsThroughTheSameRecord) {
     Home(11);
     std::vector<CardData> cards = Player().GetCardList();

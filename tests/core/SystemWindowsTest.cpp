@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Super.h"
 #include "core/system/NetWaiting.h"
+#include "core/text/Languages.h"
 #include "core/time/DispatcherTimer.h"
 #include "engine/base/Log.h"
 #include "net/loading/LoadingGame.h"
@@ -78,10 +79,12 @@ TEST_F(SystemWindowsTest, AConfigurationErrorWaitsBehindAnOpenBoxAndCanBeReLabel
 TEST_F(SystemWindowsTest, TipsStackUpAndEachFloatsAway) {
     ToTitle();
     Super::ShowTips("one");
-    Super::ShowTips("two");
+    Super::ShowTips(2001);
     Game().Wait(0.2f);
     EXPECT_EQ(Count("FlyTipsWindow"), 2);
-    EXPECT_THAT(errors, testing::ElementsAre("漂浮Tips:one", "漂浮Tips:two"));
+    // A tip given as text is logged as given, then as shown.
+    EXPECT_THAT(errors,
+                testing::ElementsAre("漂浮Tips:one", "漂浮Tips:one", "漂浮Tips:" + Global::GetLanguagesStr(2001)));
     Shot("system-tips");
     Game().Wait(4.5f);
     EXPECT_EQ(Count("FlyTipsWindow"), 0);

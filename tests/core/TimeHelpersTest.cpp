@@ -40,6 +40,20 @@ TEST_F(TimeHelpersTest, DurationsAndMonthsFollowTheGameClock) {
     EXPECT_EQ(next.TimeOfDay().Ticks(), 0);
 }
 
+TEST(NetTimeTest, OnlyAnRfc1123DateIsRead) {
+    DateTime date;
+    ASSERT_TRUE(Global::GMTStrParse("Mon, 07 Jan 2030 12:03:04 GMT", date));
+    EXPECT_EQ(date, DateTime(2030, 1, 7, 12, 3, 4));
+    const char* refused[]{
+        "Xyz, 07 Jan 2030 12:03:04 GMT",  // no day's name
+        "07, 07 Jan 2030 12:03:04 GMT",
+        "Mon 07 Jan 2030 12:03:04 GMT",   // no comma after it
+        "Tue, 07 Jan 2030 12:03:04 GMT",  // the name of another day
+        "Mon, 07 Foo 2030 12:03:04 GMT", "Mon, 07 Jan 2030 12:03:04 UTC",
+    };
+    for (const char* text : refused) EXPECT_FALSE(Global::GMTStrParse(text, date)) << text;
+}
+
 TEST_F(TimeHelpersTest, RandomAndDistanceHelpers) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Global::GetRandomOneInt(2), 1);
     EXPECT_FLOAT_EQ(Global::GetTwoPointDistance({0, 0}, {3, 4}), 5);

@@ -1,9 +1,14 @@
 // From the home screen into a level: the start window, its boosters, the stamina it costs.
+#include "core/resources/ResManager.h"
+#include "data/levels/GameMatchLevel.h"
+#include "data/levels/MatchData.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/StartupTables.h"
 #include "data/tables/SystemParams.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "tests/game/RoadTest.h"
+#include "tests/support/StoryBoards.h"
 #include "windows/dialogs/ToBuyTiLiWindow.h"
 
 namespace Tolva {
@@ -75,6 +80,31 @@ TEST_F(LevelStartTest, QuittingALevelGoesHomeWithoutAFailure) {
     EXPECT_FALSE(Board());
     EXPECT_TRUE(FindOpen("GameMainUI"));
     EXPECT_FALSE(Preferences::HasKey("LevelFail"));
+}
+
+TEST_F(LevelStartTest, ABoardFileThatCannotBeReadAddsNoGoals) {
+    Do("until UserLogin");
+    // The first story level of more than one board; its second board's file is damaged.
+    int level = 1;
+    RowPtr<GameMatchLevel> row;
+    for (; (row = Global::GetGameMatchLevelData(StoryLevels, level)); ++level) {
+        if (row->LevelName.size() >= 2) break;
+    }
+    ASSERT_TRUE(row) << "a story level has two boards";
+    auto levels = std::make_shared<Bundle>(*Global::GameResManager->GetAssetBundle(LevelBundle));
+    levels->Add(row->LevelName[1] + ".json", R"({"X": 9, "BoardListData": "damaged"})");
+    Global::GameResManager->DelAssetBundle(LevelBundle);
+    Global::GameResManager->AddAssetBundle(LevelBundle, levels);
+    const std::optional<MatchData> first = Global::LoadMatchData(row->LevelName[0]);
+    ASSERT_TRUE(first);
+
+    Home(level);
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5"});
+    EXPECT_EQ(TextOf("EnterMatchWindow.CollectItem[0]/label"),
+              std::to_string(ParseInts(first->ClearData.MatchCollectCount).at(0)))
+        << "the first board's goals alone";
+    EXPECT_EQ(TextOf("EnterMatchWindow.BoosterSlot[0]/Count"), "+") << "the window is set up to its end";
+    EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
 TEST_F(LevelStartTest, TheLevelLimitOfAReleasedBuildShowsABox) {

@@ -1,7 +1,9 @@
 // The five guided levels, played on the real board through the tutorial overlay: each guided move makes the shape
 // it teaches, nothing else on the board moves in between, and the level can then be won.
+#include "board/play/TutorialScript.h"
 #include "game/controller/TutorialRouter.h"
 #include "tests/game/RoadTest.h"
+#include "windows/tutorial/MatchMaskIcon.h"
 #include "windows/tutorial/SystemHelpPart.h"
 
 namespace Tolva {
@@ -45,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Road, TutorialLevelsTest,
                          testing::Values(GuidedLevel{1, {"swap 4 3 4 4"}}, GuidedLevel{2, {"swap 4 3 4 4", "poke 4 4"}},
                                          GuidedLevel{3, {"swap 4 3 3 3", "poke 3 4"}},
                                          GuidedLevel{4, {"swap 6 5 5 5", "poke 5 5"}},
-                                         GuidedLevel{5, {"swap 4 3 4 4", "swap 4 3 4 4"}}),
+                                         // The light ball is swiped up onto the piece above, the second step's
+                                         // other guided move.
+                                         GuidedLevel{5, {"swap 4 3 4 4", "swap 4 4 4 3"}}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(TutorialLevelsTest, TheFifthLevelsFirstMoveMakesALightBall) {
@@ -55,6 +59,47 @@ TEST_F(TutorialLevelsTest, TheFifthLevelsFirstMoveMakesALightBall) {
     constexpr int LightBall = 20004;
     EXPECT_EQ(Do("board")["main"].Items().at(4).Items().at(4).AsInt(), LightBall);
     EXPECT_TRUE(Masked()) << "the second step waits";
+}
+
+// The overlay's relay on the third level's first step, whose guided moves are (3,3) right and (4,3) left: a drag-over
+// goes through when nothing is remembered, or when it is the cell that the remembered move asks for; a press is
+// passed on and forgets nothing; a tap goes through only for a tap move.
+TEST_F(TutorialLevelsTest, TheOverlayPassesOnOnlyTheDragsOfTheGuidedMove) {
+    Home(3);
+    Do({"tap GameMainUI.GameBtn", "until EnterMatchWindow 5", "tap EnterMatchWindow.PlayBtn", "settle"});
+    ASSERT_TRUE(Masked());
+    SystemHelpPart& overlay = *Zone().tutorial.systemHelpPart;
+    std::vector<std::string> passed;
+    overlay.DPSelectedItem = [&](Ref<Object>, const DPSelectedItemEventArgs& args) {
+        const auto& move = std::any_cast<const ControlMatchItem&>(args.obj);
+        passed.push_back(fmt::format("{}{},{}", "?PDC"[args.ID], move.X, move.Y));
+    };
+    const auto relay = [&](char touch, int x) {
+        for (const Ref<MatchMaskIcon>& icon : overlay.GetNode().GetComponentsInChildren<MatchMaskIcon>()) {
+            if (icon->item.X != x || icon->item.Y != 3 || icon->GetNode().IsBeingDestroyed()) continue;
+            if (touch == 'P') icon->OnPress(true);
+            if (touch == 'D') icon->OnDragOver();
+            if (touch == 'C') icon->OnClick();
+        }
+    };
+    const struct {
+        std::string touches;  // P press, D drag-over, C tap, each on (x, 3) with x the digit after it.
+        std::vector<std::string> passed;
+    } cases[] = {
+        {"D3 D4", {"D3,3", "D4,3"}},
+        {"D4 D3", {"D4,3", "D3,3"}},
+        {"D3 D3 D3", {"D3,3", "D3,3"}},  // Not the asked-for cell: dropped, and the next starts afresh.
+        {"D3 P3 D3 D4", {"D3,3", "P3,3", "D4,3"}},
+        {"P3 C3", {"P3,3"}},
+    };
+    const NewConrolData step = TutorialScript::StepsOf(3).at(0);
+    for (const auto& [touches, expected] : cases) {
+        // A fresh mask of the same step remembers nothing.
+        Zone().tutorial.SetMatchMask({.IDType = step.DesId, .obj = step.xy, .obj1 = step.lists});
+        passed.clear();
+        for (size_t i = 0; i + 1 < touches.size(); i += 3) relay(touches[i], touches[i + 1] - '0');
+        EXPECT_EQ(passed, expected) << touches;
+    }
 }
 
 TEST_F(TutorialLevelsTest, OnlyTheGuidedMoveGoesThrough) {

@@ -12,6 +12,7 @@
 #include "engine/http/Http.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "net/download/Fetchers.h"
 #include "net/download/Manifest.h"
 #include "tests/net/NetTest.h"
@@ -131,13 +132,17 @@ TEST_F(DownloadTest, PictureIsDownloadedKeptAndThenServedFromTheCopy) {
 
     std::vector<std::shared_ptr<Texture>> reports;
     const auto fetch = [&](const std::string& name) {
-        auto fetcher = std::make_unique<DownLoadImage>();
+        // Nobody keeps the fetcher: it lives on a scene object of its own until it has reported.
+        const Ref<DownLoadImage> fetcher = DownLoadImage::Create();
         fetcher->DPSelectedItem = [&](Ref<Object>, const DPSelectedItemEventArgs& args) {
             reports.push_back(std::any_cast<std::shared_ptr<Texture>>(args.obj));
         };
         const size_t before = reports.size();
         fetcher->DownLoadTexture2D(name);
+        if (reports.size() == before) EXPECT_TRUE(Scene::Root().Find("DownLoadImage")) << name;
         EXPECT_TRUE(RunUntil([&] { return reports.size() > before; })) << name;
+        RunFrames(1);
+        EXPECT_FALSE(Scene::Root().Find("DownLoadImage")) << name << ": its object goes once it has reported";
     };
 
     fetch("a");
@@ -202,14 +207,17 @@ TEST_F(DownloadTest, PictureByAddressReportsOnlyAPicture) {
     });
     int reports = 0;
     for (const std::string path : {"/p.png", "/missing.png"}) {
-        AssetLoadUrl loader;
-        loader.DPSelectedItem = [&](Ref<Object>, const DPSelectedItemEventArgs& args) {
+        const Ref<AssetLoadUrl> loader = AssetLoadUrl::Create();
+        loader->DPSelectedItem = [&](Ref<Object>, const DPSelectedItemEventArgs& args) {
             EXPECT_TRUE(std::any_cast<std::shared_ptr<Texture>>(args.obj));
             ++reports;
         };
-        loader.SetLoadImage(host.Url() + path);
-        RunUntil([&] { return host.Requests().size() == (path == "/p.png" ? 1u : 2u) && Http::PendingCount() == 0; });
+        loader->SetLoadImage(host.Url() + path);
+        EXPECT_TRUE(Scene::Root().Find("AssetLoadUrl"));
+        EXPECT_TRUE(RunUntil([&] { return !Scene::Root().Find("AssetLoadUrl"); }))
+            << path << ": its object goes when the load ends, whether or not it brought a picture";
     }
+    EXPECT_EQ(host.Requests().size(), 2u);
     EXPECT_EQ(reports, 1);
 }
 

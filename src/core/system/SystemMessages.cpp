@@ -55,6 +55,8 @@ void ShowTips(int id) {
     ShowTip(id);
 }
 void ShowTips(std::string_view desc) {
+    // Logged as asked for, then as shown.
+    Log::Error(fmt::format("漂浮Tips:{}", desc));
     ShowTip(desc);
 }
 

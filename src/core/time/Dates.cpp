@@ -95,14 +95,19 @@ DateTime GetNetTime() {
 }
 
 bool GMTStrParse(std::string_view gmtStr, DateTime& date) {
+    constexpr std::array<std::string_view, 7> Days{"Sun,", "Mon,", "Tue,", "Wed,", "Thu,", "Fri,", "Sat,"};
     constexpr std::array<std::string_view, 12> Months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::vector<std::string> words = SplitWords(gmtStr);
     if (words.size() != 6 || words[5] != "GMT") return false;
+    const auto day = std::ranges::find(Days, words[0]);
+    if (day == Days.end()) return false;
     const auto month = std::ranges::find(Months, words[2]) - Months.begin() + 1;
     const auto parsed = DateTime::TryParse(fmt::format("{}-{:02}-{} {}", words[3], month, words[1], words[4]));
-    if (parsed) date = *parsed;
-    return parsed.has_value();
+    // The day's name must be that of the date.
+    if (!parsed || parsed->DayOfWeek() != day - Days.begin()) return false;
+    date = *parsed;
+    return true;
 }
 
 }  // namespace Tolva::Global

@@ -37,7 +37,7 @@ bool ComparisonDateTime(DateTime a, DateTime b);
 
 // The game server's "date" header in the edition's zone. Stalls until it answers, and throws when it does not.
 DateTime GetNetTime();
-// Reads "Mon, 07 Jan 2030 12:00:00 GMT".
+// Reads "Mon, 07 Jan 2030 12:00:00 GMT", whose day name must be the date's.
 bool GMTStrParse(std::string_view gmtStr, DateTime& date);
 
 }  // namespace Tolva::Global

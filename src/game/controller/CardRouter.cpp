@@ -28,6 +28,8 @@ void CardRouter::OpenXLDWindow(int cardid) {
 }
 
 void CardRouter::OpenCardDetailWindow(int cardID) {
+    // A second opening closes the page.
+    if (cardDetailWindow) return cardDetailWindow.Close();
     cardDetailWindow.Open([this](const DPSelectedItemEventArgs& args) { OnCardDetailEvent(args); },
                           [cardID](CardDetailWindow& window) { window.RefreshCardDetail(cardID); });
 }

@@ -54,6 +54,8 @@ std::string EditionPrefix() {
 
 }  // namespace
 
+// On the game server's own scheme: HTTPS where the server speaks it, plain HTTP on the local server, which has no
+// other.
 std::string MenuRouter::HelpAddress() {
     if (Global::appLanguages != AppLanguages::EN && Global::appLanguages != AppLanguages::JP) {
         Log::Info("未知url");
@@ -64,7 +66,11 @@ std::string MenuRouter::HelpAddress() {
 
 std::string MenuRouter::ContactAddress() {
     const RoleData& player = Player();
-    return fmt::format("{}{}/games/tal/contact?userId={}&userName={}&appVersion={}&osVersion=Android", Global::GateUrl,
+    // The contact page is plain HTTP on the game server's host, whatever the server itself speaks.
+    const std::string_view server = Global::GateUrl;
+    const size_t scheme = server.find("://");
+    const std::string_view host = scheme == std::string_view::npos ? server : server.substr(scheme + 3);
+    return fmt::format("http://{}{}/games/tal/contact?userId={}&userName={}&appVersion={}&osVersion=Android", host,
                        EditionPrefix(), player.UserID, Http::UrlEncode(player.RoleName),
                        Http::UrlEncode(Device::AppVersion()));
 }

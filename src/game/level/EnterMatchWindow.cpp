@@ -96,7 +96,13 @@ void EnterMatchWindow::ShowGoals(const MatchData& matchData, const GameMatchLeve
     }
     OrderedMap<int, int> goals;
     for (const std::string& board : level ? level->LevelName : std::vector<std::string>()) {
-        const auto data = Global::LoadMatchData(board);
+        std::optional<MatchData> data;
+        try {
+            data = Global::LoadMatchData(board);
+        } catch (const Fault& failure) {
+            // A board that cannot be read adds no goals; the window is set up without them.
+            Log::Error(failure.what());
+        }
         if (!data) continue;
         const std::vector<int> ids = ParseInts(data->ClearData.MatchCollectID);
         const std::vector<int> counts = ParseInts(data->ClearData.MatchCollectCount);

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Super.h"
 #include "core/resources/ResManager.h"
+#include "core/time/WaitTimeTool.h"
 #include "core/ui/Canvas.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -29,6 +30,10 @@ std::shared_ptr<Texture> PictureOf(const std::optional<std::string>& bytes, std:
 
 }  // namespace
 
+Ref<DownLoadImage> DownLoadImage::Create() {
+    return Node::Create("DownLoadImage")->AddComponent<DownLoadImage>();
+}
+
 void DownLoadImage::DownLoadTexture2D(const std::string& SprName) {
     TexturName = SprName;
     if (const auto cached = Global::GameResManager->GetTexture2D(SprName)) return CallBackTextur2D(cached);
@@ -51,7 +56,9 @@ void DownLoadImage::DownLoadTexture2D(const std::string& SprName) {
 }
 
 void DownLoadImage::CallBackTextur2D(std::shared_ptr<Texture> picture) {
+    const Ref<DownLoadImage> self = this;
     if (const auto listener = std::exchange(DPSelectedItem, nullptr)) listener(this, {.obj = std::move(picture)});
+    if (self) DestroyNode();
 }
 
 void JsonDownLoad::SetPath(std::string path) {
@@ -74,10 +81,22 @@ void JsonDownLoad::StartDownLoad() {
     });
 }
 
+Ref<AssetLoadUrl> AssetLoadUrl::Create() {
+    return Node::Create("AssetLoadUrl")->AddComponent<AssetLoadUrl>();
+}
+
 void AssetLoadUrl::SetLoadImage(const std::string& url) {
-    Fetch(url, this, [this, url](const std::optional<std::string>& bytes) {
-        if (const auto picture = PictureOf(bytes, url)) Raise(FetchEvent::Fetched, {.obj = picture});
-    });
+    StaticCoroutine::DoCoroutine(InitLoadingImg(this, url));
+}
+
+Routine AssetLoadUrl::InitLoadingImg(Ref<AssetLoadUrl> self, std::string url) {
+    const auto loaded = std::make_shared<std::optional<std::optional<std::string>>>();
+    // The load is heard only while the fetcher lives; once its object is gone there is no one to report to.
+    Fetch(url, self, [loaded](const std::optional<std::string>& bytes) { *loaded = bytes; });
+    co_await Wait::Until([&] { return loaded->has_value() || !self; });
+    if (!self) co_return;
+    if (const auto picture = PictureOf(**loaded, url)) self->Raise(FetchEvent::Fetched, {.obj = picture});
+    if (self) self->DestroyNode();
 }
 
 }  // namespace Tolva

@@ -145,11 +145,7 @@ void SystemHelpPart::ClearFirstMatchItem() {
 void SystemHelpPart::OnPieceEvent(const DPSelectedItemEventArgs& args) {
     const auto& move = std::any_cast<const ControlMatchItem&>(args.obj);
     switch (args.As<MaskRelay>()) {
-    case MaskRelay::Press:
-        // A press begins a gesture: what an earlier drag passed over says nothing about this one.
-        if (args.isTrue) LastMoveItem.reset();
-        Raise(args);
-        break;
+    case MaskRelay::Press: Raise(args); break;
     case MaskRelay::DragOver:
         if (!LastMoveItem) {
             LastMoveItem = move;
