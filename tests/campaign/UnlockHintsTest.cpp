@@ -70,7 +70,7 @@ TEST_P(UnlockHintsTest, ShowOnceAfterTheirClear) {
 
 INSTANTIATE_TEST_SUITE_P(Road, UnlockHintsTest,
                          testing::Values(HintedClear{4, Hint::ShopOffer, {"swap 6 5 5 5", "poke 5 5"}},
-                                         HintedClear{5, Hint::None, {"swap 4 3 4 4", "swap 4 4 4 3"}},
+                                         HintedClear{5, Hint::None, {"swap 4 3 4 4", "swap 4 3 4 4"}},
                                          HintedClear{10, Hint::CardTab, {}}, HintedClear{9, Hint::None, {}},
                                          HintedClear{15, Hint::Expedition, {}}, HintedClear{16, Hint::None, {}}),
                          [](const auto& info) { return fmt::format("Level{}", info.param.level); });

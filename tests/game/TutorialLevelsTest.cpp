@@ -47,9 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Road, TutorialLevelsTest,
                          testing::Values(GuidedLevel{1, {"swap 4 3 4 4"}}, GuidedLevel{2, {"swap 4 3 4 4", "poke 4 4"}},
                                          GuidedLevel{3, {"swap 4 3 3 3", "poke 3 4"}},
                                          GuidedLevel{4, {"swap 6 5 5 5", "poke 5 5"}},
-                                         // The light ball is swiped up onto the piece above, the second step's
-                                         // other guided move.
-                                         GuidedLevel{5, {"swap 4 3 4 4", "swap 4 4 4 3"}}),
+                                         // The second step's swipe is the first one's again, as its hand shows.
+                                         GuidedLevel{5, {"swap 4 3 4 4", "swap 4 3 4 4"}}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(TutorialLevelsTest, TheFifthLevelsFirstMoveMakesALightBall) {

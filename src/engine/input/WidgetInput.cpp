@@ -83,11 +83,15 @@ void BeginDrag(Gesture& held) {
         kept |= listener.KeepsDrags();
         listener.OnDragStart();
     });
-    if (kept || !held.pressed) return;
-    held.scrolling = ScrollViewFor(*held.pressed, pointer - held.start);
-    if (!held.scrolling) return;
-    held.clickable = false;
-    held.scrolling->BeginDrag();
+    if (!kept && held.pressed) held.scrolling = ScrollViewFor(*held.pressed, pointer - held.start);
+    if (held.scrolling) {
+        held.clickable = false;
+        held.scrolling->BeginDrag();
+        return;
+    }
+    // A drag begins over the widget it was pressed on, which hears the gesture's first drag-over wherever the pointer
+    // has got to by now; the widgets that the pointer then crosses hear theirs as it reaches them.
+    Notify(held.pressed, [](PointerListener& listener) { listener.OnDragOver(); });
 }
 
 void Drag(Gesture& held) {
