@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "core/app/GameOptions.h"
 #include "engine/base/Files.h"
 #include "net/records/CommandId.h"
 #include "tests/server/GameServerCaller.h"
@@ -194,6 +195,22 @@ TEST_F(RefusalTest, JoiningIsRefusedWhenAlreadyInOrUnderTheLevel) {
     beginner.Register("Kai", 20);
     EXPECT_EQ(beginner.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))["state"].AsInt(), Refused);
     EXPECT_EQ(Guild()["number"].AsInt(), 2);
+}
+
+TEST_F(RefusalTest, ALevelPastTheGamesLastIsRefused) {
+    const int last = Json::Parse(Files::Read(PackageFolder() / "en/Files/Server/Samples.json"))["topLevel"].AsInt();
+    const auto levelShown = [&] { return Guild()["guildPlayerList"].Items().at(0)["level"].AsInt(); };
+    struct Case {
+        int level;
+        int state;
+        int shown;
+    };
+    for (const Case& c : {Case{last + 1, Refused, GuildLevel}, Case{2'147'483'647, Refused, GuildLevel},
+                          Case{last, 0, last}, Case{GuildLevel, 0, last}}) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(StateOf(owner.UpdatePlayer("Mira", c.level)), c.state);
+        EXPECT_EQ(levelShown(), c.shown);
+    }
 }
 
 }  // namespace
