@@ -213,5 +213,44 @@ TEST_F(RefusalTest, ALevelPastTheGamesLastIsRefused) {
     }
 }
 
+// A name must show something, and no text that others see may hold a control character; a notice has lines.
+TEST_F(RefusalTest, GuildNamesAndNoticesShowWhatTheySay) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool asName;
+        bool asNotice;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"plain", "Quiet Cats", true, true},
+                           {"Japanese", "静かな猫", true, true},
+                           {"joined emoji", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8D\xB3 Cooks", true, true},
+                           {"zero-width space only", "\xE2\x80\x8B", false, true},
+                           {"spaces only", " \xE3\x80\x80 ", false, true},
+                           {"a lone combining mark", "\xCC\x81", false, true},
+                           {"line break", "Two\nlines", false, true},
+                           {"NUL", "Cats\0Dogs"s, false, false},
+                           {"tab", "Cats\tDogs", false, false},
+                           {"carriage return", "Cats\rDogs", false, false},
+                           {"delete", "Cats\x7F", false, false},
+                           {"next line, from the upper controls",
+                            "Cats\xC2\x85"
+                            "Dogs",
+                            false, false}}) {
+        SCOPED_TRACE(c.name);
+        const Json named = stranger.Command(
+            CommandId::CreateGuild,
+            Json::Object({{"guildName", c.text}, {"guildIcon", "cat"}, {"guildType", 1}, {"guildNeedLeve", 21}}));
+        EXPECT_EQ(StateOf(named), c.asName ? 0 : Refused) << named.ToString();
+        if (StateOf(named) == 0) {
+            stranger.Command(CommandId::LeaveGuild, Json::Object({{"guildId", named["guildData"]["guildID"]}}));
+        }
+        const Json notice = owner.Command(CommandId::ChangeGuildNotice,
+                                          Json::Object({{"guildId", guildId}, {"guildNoticeStr", c.text}}));
+        EXPECT_EQ(StateOf(notice), c.asNotice ? 0 : Refused) << notice.ToString();
+        EXPECT_EQ(Guild()["guildDetail"].AsString() == c.text, c.asNotice);
+    }
+}
+
 }  // namespace
 }  // namespace Tolva
