@@ -51,9 +51,12 @@ Player Accounts::Authenticate(const std::string& account, int64_t userId) {
 
 void Accounts::UpdateSummary(const Json& user) {
     const Player player = Authenticate(user["accoundStr"].AsString(), user["userID"].AsLong());
+    // A level is claimed, not shown: one past the last would top the ranking and pass every guild's requirement.
+    const int level = user["level"].AsInt();
+    RefuseUnless(level <= lastLevel_, Reason::BadRequest);
     // Summaries overtake one another, and a level is never lost.
     store_.Run("UPDATE players SET name = ?, headIcon = ?, level = max(level, ?) WHERE id = ?",
-               {Shown(user["name"]), Shown(user["cardID"]), user["level"].AsInt(), player.id});
+               {Shown(user["name"]), Shown(user["cardID"]), level, player.id});
 }
 
 void Accounts::SaveDocument(const Player& player, const Json& document) {

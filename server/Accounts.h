@@ -11,7 +11,8 @@ namespace Tolva {
 
 class Accounts {
 public:
-    explicit Accounts(Store& store) : store_(store) {}
+    // `lastLevel` is the game's last: no player can be past it.
+    Accounts(Store& store, int lastLevel) : store_(store), lastLevel_(lastLevel) {}
 
     Player Create(const std::string& zone);
     // Gives a further account for that player.
@@ -23,6 +24,7 @@ public:
     Player Authenticate(const std::string& account);
     Player Authenticate(const std::string& account, int64_t userId);
 
+    // Refuses a level past the game's last.
     void UpdateSummary(const Json& user);
 
     void SaveDocument(const Player& player, const Json& document);
@@ -31,6 +33,7 @@ public:
 
 private:
     Store& store_;
+    int lastLevel_;
 };
 
 }  // namespace Tolva

@@ -1,5 +1,7 @@
 #include "server/Guilds.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 
 namespace Tolva {
@@ -9,6 +11,23 @@ constexpr int MemberJob = 0;
 constexpr int ListLength = 20;
 constexpr size_t MaxIconBytes = 64;
 constexpr size_t MaxNoticeBytes = 600;
+
+// Something that the game draws: spaces, marks with nothing to sit on and format characters show nothing alone.
+bool HasVisible(std::string_view text) {
+    return std::ranges::any_of(DecodeUtf8(text), [](char32_t c) {
+        const UnicodeCategory category = CategoryOf(c);
+        return category == UnicodeCategory::Letter || category == UnicodeCategory::Number ||
+               category == UnicodeCategory::Punctuation || category == UnicodeCategory::Symbol;
+    });
+}
+
+// Whether the game's typing could give it: no control characters, apart from the line breaks of a text of several
+// lines. The word filter of the game's windows is no check of the server.
+bool IsTypable(std::string_view text, bool multiline) {
+    return std::ranges::none_of(DecodeUtf8(text), [&](char32_t c) {
+        return CategoryOf(c) == UnicodeCategory::Control && !(multiline && c == '\n');
+    });
+}
 
 }  // namespace
 
@@ -84,7 +103,9 @@ std::vector<GuildMiniData> Guilds::Strongest(int count) {
 }
 
 void Guilds::CheckSettings(const GuildSettings& settings, int guildId) {
-    RefuseUnless(!Trim(settings.name).empty() && settings.name.size() <= MaxGuildNameBytes, Reason::BadGuildName);
+    RefuseUnless(
+        HasVisible(settings.name) && IsTypable(settings.name, false) && settings.name.size() <= MaxGuildNameBytes,
+        Reason::BadGuildName);
     RefuseUnless(!store_.QueryOne("SELECT 1 FROM guilds WHERE name = ? AND id != ?", {settings.name, guildId}),
                  Reason::GuildNameTaken);
     RefuseUnless(settings.type == 0 || settings.type == 1, Reason::BadRequest);
@@ -138,7 +159,7 @@ void Guilds::Configure(const Player& leader, int guildId, const GuildSettings& s
 
 void Guilds::SetNotice(const Player& leader, int guildId, const std::string& notice) {
     RequireLeader(leader, guildId);
-    RefuseUnless(notice.size() <= MaxNoticeBytes, Reason::BadRequest);
+    RefuseUnless(notice.size() <= MaxNoticeBytes && IsTypable(notice, true), Reason::BadRequest);
     store_.Run("UPDATE guilds SET notice = ? WHERE id = ?", {notice, guildId});
 }
 

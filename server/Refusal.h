@@ -23,6 +23,7 @@ enum class Reason {
     BadPassword,
     WrongTransferCode,
     TooManyAttempts,
+    CodeLocked,
     BadGuildName,
     GuildNameTaken,
     TooManyGuilds,

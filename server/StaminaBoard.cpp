@@ -108,6 +108,12 @@ int StaminaBoard::Collect(const Player& poster, int guildId, int askId, int coun
 }
 
 void StaminaBoard::Greet(const Player& newcomer, int guildId) {
+    // Only the first time: the gift goes when its taker leaves, and its greeting stays.
+    const int firstTime = store_.Run(
+        "INSERT OR IGNORE INTO greetings (player, guild) SELECT ?, guild FROM members "
+        "JOIN players ON id = player WHERE guild = ? AND job = ? AND isSample",
+        {newcomer.id, guildId, GuildLeaderJob});
+    if (!firstTime) return;
     store_.Run(
         "INSERT INTO gifts (giver, taker, gold, sendTime) SELECT id, ?, ?, ? FROM members "
         "JOIN players ON id = player WHERE guild = ? AND job = ? AND isSample",

@@ -21,7 +21,7 @@ public:
     // Gives the stamina granted now.
     int Collect(const Player& poster, int guildId, int askId, int count);
 
-    // A sample guild's leader greets every newcomer with a gift.
+    // A sample guild's leader greets every newcomer with a gift, once per guild.
     void Greet(const Player& newcomer, int guildId);
     void TakeGift(const Player& taker, int giftId);
 

@@ -1,5 +1,9 @@
 #include "server/Store.h"
 
+#include <array>
+
+#include <fmt/format.h>
+
 #include "engine/base/Clock.h"
 
 namespace Tolva {
@@ -74,11 +78,24 @@ CREATE TABLE IF NOT EXISTS gifts (
     isTaken INTEGER NOT NULL DEFAULT 0,
     sendTime INTEGER NOT NULL);
 
+-- Who has been welcomed to which guild with a gift. Kept apart from the gifts, which go when their taker leaves.
+CREATE TABLE IF NOT EXISTS greetings (
+    player INTEGER NOT NULL REFERENCES players,
+    guild INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+    PRIMARY KEY (player, guild));
+
 -- User ids have eight digits. Asks and gifts are both messages to the game, so their ids must never meet.
 INSERT INTO sqlite_sequence (name, seq)
     SELECT * FROM (VALUES ('players', 10000000), ('gifts', 1000000000))
     WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence);
 )";
+
+// What a store written by an earlier version lacks, one step for each version; its `user_version` counts the steps
+// taken. A new store takes them all at no cost.
+constexpr std::array<const char*, 1> Upgrades{
+    // The gifts still held are all that is left of the greetings made before they were kept.
+    "INSERT OR IGNORE INTO greetings (player, guild) SELECT taker, guild FROM gifts JOIN members ON player = giver",
+};
 
 std::filesystem::path StoreFile(const std::filesystem::path& dataFolder) {
     std::filesystem::create_directories(dataFolder);
@@ -88,7 +105,13 @@ std::filesystem::path StoreFile(const std::filesystem::path& dataFolder) {
 }  // namespace
 
 Store::Store(const std::filesystem::path& dataFolder) : Database(StoreFile(dataFolder)) {
-    Transaction([this] { RunScript(Schema); });
+    Transaction([this] {
+        RunScript(Schema);
+        const int64_t version = Number("PRAGMA user_version");
+        if (version >= std::ssize(Upgrades)) return;
+        for (int64_t step = version; step < std::ssize(Upgrades); ++step) RunScript(Upgrades.at(step));
+        RunScript(fmt::format("PRAGMA user_version = {}", Upgrades.size()));
+    });
 }
 
 int64_t Store::Number(std::string_view sql, Values values) {

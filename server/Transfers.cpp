@@ -10,8 +10,16 @@
 namespace Tolva {
 namespace {
 
+// Wrong tries from one address, or against one code, within the memory.
 constexpr int MaxFailures = 5;
 constexpr int64_t FailureMemorySeconds = int64_t{10} * 60;
+// Wrong tries from every address together, within a minute, so that guesses spread over many addresses are held too.
+constexpr int MaxFailuresInAll = 20;
+constexpr int64_t FailuresInAllSeconds = 60;
+
+// The hexadecimal digits of a salt and of a password's hash.
+constexpr size_t SaltDigits = 32;
+constexpr size_t HashDigits = 64;
 
 }  // namespace
 
@@ -58,14 +66,24 @@ Transfers::Transfer Transfers::Unlock(const TransferAttempt& attempt) {
 
     const int64_t now = Store::Now();
     recentFailures_.erase(recentFailures_.begin(), recentFailures_.upper_bound(now - FailureMemorySeconds));
-    const auto failures = std::ranges::count_if(recentFailures_, [&](const auto& failure) {
-        return failure.second.peer == remembered.peer || failure.second.code == remembered.code;
-    });
-    RefuseUnless(failures < MaxFailures, Reason::TooManyAttempts);
+    const auto failures = [&](std::string TransferAttempt::* key) {
+        return std::ranges::count_if(recentFailures_,
+                                     [&](const auto& failure) { return failure.second.*key == remembered.*key; });
+    };
+    const auto failuresInAll =
+        std::distance(recentFailures_.upper_bound(now - FailuresInAllSeconds), recentFailures_.end());
+    RefuseUnless(failuresInAll < MaxFailuresInAll && failures(&TransferAttempt::peer) < MaxFailures,
+                 Reason::TooManyAttempts);
+    // Guessing at a code ends it; its owner, who alone may, gets another.
+    RefuseUnless(failures(&TransferAttempt::code) < MaxFailures, Reason::CodeLocked);
 
     const auto row =
         store_.QueryOne("SELECT salt, passwordHash, oldAccount, newAccount FROM transfers WHERE code = ?", {code});
-    if (!row || !Secrets::IsPassword(attempt.password, row->Text(0), row->Text(1))) {
+    // A code that does not exist is tried against a made-up hash, so that its refusal costs as much as a wrong
+    // password's, and the time of an answer tells nothing of which codes are live.
+    const std::string salt = row ? row->Text(0) : std::string(SaltDigits, '0');
+    const std::string hash = row ? row->Text(1) : std::string(HashDigits, '0');
+    if (!Secrets::IsPassword(attempt.password, salt, hash) || !row) {
         recentFailures_.emplace(now, remembered);
         throw Refusal(Reason::WrongTransferCode);
     }

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int PatienceSeconds = 5;
 
-httplib::Client ClientFor(const std::string& url) {
+httplib::Client ClientFor(const std::string& url, const std::string& from) {
     httplib::Client client(url);
+    if (!from.empty()) client.set_interface(from);
     client.set_connection_timeout(PatienceSeconds);
     client.set_read_timeout(PatienceSeconds);
     return client;
@@ -40,7 +41,7 @@ Json GameServerCaller::UpdatePlayer(const std::string& name, int level) {
 }
 
 Json GameServerCaller::Get(const std::string& path, const std::string& query) const {
-    auto client = ClientFor(url_);
+    auto client = ClientFor(url_, from);
     const auto result = client.Get(query.empty() ? path : path + "?" + query);
     if (!result || result->status != 200) return Json();
     return Json::TryParse(result->body).value_or(Json());
@@ -56,7 +57,7 @@ Json GameServerCaller::Command(int id, Json request) const {
 }
 
 std::pair<int, std::string> GameServerCaller::Post(const std::string& path, const std::string& body) const {
-    auto client = ClientFor(url_);
+    auto client = ClientFor(url_, from);
     const auto result = client.Post(path, body, "");
     if (!result) return {0, ""};
     return {result->status, result->body};

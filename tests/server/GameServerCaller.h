@@ -27,6 +27,8 @@ public:
 
     std::string account;
     int64_t userId = 0;
+    // The loopback address that requests come from, such as "127.0.0.2"; the system's choice when empty.
+    std::string from;
 
 private:
     std::string url_;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Files.h"
+#include "engine/storage/Database.h"
 #include "net/records/CommandId.h"
 #include "net/records/GuildRecords.h"
 #include "tests/server/GameServerCaller.h"
@@ -26,6 +27,31 @@ Json FindMessage(const Json& messages, int64_t poster) {
 
 class GuildServiceTest : public CleanRunTest {
 protected:
+    // A sample guild that takes a player of GuildLevel; its leader greets newcomers with a gift.
+    static int SampleGuild(const GameServerCaller& player) {
+        const Json list = player.Command(CommandId::RandomGuildList);
+        for (const Json& guild : list["guildMiniDataList"].Items()) {
+            if (guild["guildAddLevel"].AsInt() <= GuildLevel) return guild["guildID"].AsInt();
+        }
+        ADD_FAILURE() << "no sample guild takes the player";
+        return NoGuildId;
+    }
+    // Joins, takes every gift waiting there and leaves; gives the gold taken.
+    static int JoinTakeAndLeave(const GameServerCaller& player, int guildId) {
+        const Json guild = Json::Object({{"guildId", guildId}});
+        EXPECT_EQ(StateOf(player.Command(CommandId::JoinGuild, guild)), 0);
+        int gold = 0;
+        const Json messages = player.Command(CommandId::StaminaMessages, guild);
+        for (const Json& message : messages["guildStaminaMsgDataList"].Items()) {
+            if (message["MsgType"].AsInt() != static_cast<int>(StaminaMsgType::Gift)) continue;
+            const Json taken = player.Command(
+                CommandId::TakeGift, Json::Object({{"guildId", guildId}, {"staminaId", message["staminaId"]}}));
+            if (StateOf(taken) == 0) gold += message["helpCount"].AsInt();
+        }
+        EXPECT_EQ(StateOf(player.Command(CommandId::LeaveGuild, guild)), 0);
+        return gold;
+    }
+
     TemporaryFolder data;
 };
 
@@ -111,6 +137,36 @@ TEST_F(GuildServiceTest, LeaderLeavingPassesTheGuildOnAndTheLastOneDropsIt) {
     EXPECT_EQ(renamed["guildName"].AsString(), "Bakers Two");
     ASSERT_EQ(StateOf(second.Command(CommandId::LeaveGuild, Json::Object({{"guildId", guildId}}))), 0);
     EXPECT_EQ(StateOf(first.Command(CommandId::GetGuild, Json::Object({{"guildId", guildId}}))), 1);
+}
+
+TEST_F(GuildServiceTest, TheWelcomeGiftComesOncePerGuildEver) {
+    ServerProcess server(data.Path());
+    GameServerCaller player(server.Url());
+    player.Register("Kai", GuildLevel);
+    const int guildId = SampleGuild(player);
+    EXPECT_GT(JoinTakeAndLeave(player, guildId), 0);
+    EXPECT_EQ(JoinTakeAndLeave(player, guildId), 0) << "joining again";
+}
+
+// Such a store knew nothing of who had been greeted where, only of the gifts still held.
+TEST_F(GuildServiceTest, AStoreFromBeforeGreetingsWereKeptCountsItsGiftsAsGreetings) {
+    auto server = std::make_unique<ServerProcess>(data.Path());
+    GameServerCaller player(server->Url());
+    player.Register("Kai", GuildLevel);
+    const int guildId = SampleGuild(player);
+    ASSERT_EQ(StateOf(player.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))), 0);
+    server->Kill();
+    {
+        Database store(data.Path() / "server.sqlite");
+        store.RunScript("DROP TABLE IF EXISTS greetings; PRAGMA user_version = 0");
+    }
+
+    server = std::make_unique<ServerProcess>(data.Path());
+    player.MoveTo(server->Url());
+    const Json messages = player.Command(CommandId::StaminaMessages, Json::Object({{"guildId", guildId}}));
+    ASSERT_EQ(StateOf(messages), 0) << "the store loads";
+    ASSERT_EQ(StateOf(player.Command(CommandId::LeaveGuild, Json::Object({{"guildId", guildId}}))), 0);
+    EXPECT_EQ(JoinTakeAndLeave(player, guildId), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "core/app/GameOptions.h"
 #include "engine/base/Files.h"
 #include "net/records/CommandId.h"
 #include "tests/server/GameServerCaller.h"
@@ -194,6 +195,61 @@ TEST_F(RefusalTest, JoiningIsRefusedWhenAlreadyInOrUnderTheLevel) {
     beginner.Register("Kai", 20);
     EXPECT_EQ(beginner.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))["state"].AsInt(), Refused);
     EXPECT_EQ(Guild()["number"].AsInt(), 2);
+}
+
+TEST_F(RefusalTest, ALevelPastTheGamesLastIsRefused) {
+    const int last = Json::Parse(Files::Read(PackageFolder() / "en/Files/Server/Samples.json"))["topLevel"].AsInt();
+    const auto levelShown = [&] { return Guild()["guildPlayerList"].Items().at(0)["level"].AsInt(); };
+    struct Case {
+        int level;
+        int state;
+        int shown;
+    };
+    for (const Case& c : {Case{last + 1, Refused, GuildLevel}, Case{2'147'483'647, Refused, GuildLevel},
+                          Case{last, 0, last}, Case{GuildLevel, 0, last}}) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(StateOf(owner.UpdatePlayer("Mira", c.level)), c.state);
+        EXPECT_EQ(levelShown(), c.shown);
+    }
+}
+
+// A name must show something, and no text that others see may hold a control character; a notice has lines.
+TEST_F(RefusalTest, GuildNamesAndNoticesShowWhatTheySay) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool asName;
+        bool asNotice;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"plain", "Quiet Cats", true, true},
+                           {"Japanese", "静かな猫", true, true},
+                           {"joined emoji", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8D\xB3 Cooks", true, true},
+                           {"zero-width space only", "\xE2\x80\x8B", false, true},
+                           {"spaces only", " \xE3\x80\x80 ", false, true},
+                           {"a lone combining mark", "\xCC\x81", false, true},
+                           {"line break", "Two\nlines", false, true},
+                           {"NUL", "Cats\0Dogs"s, false, false},
+                           {"tab", "Cats\tDogs", false, false},
+                           {"carriage return", "Cats\rDogs", false, false},
+                           {"delete", "Cats\x7F", false, false},
+                           {"next line, from the upper controls",
+                            "Cats\xC2\x85"
+                            "Dogs",
+                            false, false}}) {
+        SCOPED_TRACE(c.name);
+        const Json named = stranger.Command(
+            CommandId::CreateGuild,
+            Json::Object({{"guildName", c.text}, {"guildIcon", "cat"}, {"guildType", 1}, {"guildNeedLeve", 21}}));
+        EXPECT_EQ(StateOf(named), c.asName ? 0 : Refused) << named.ToString();
+        if (StateOf(named) == 0) {
+            stranger.Command(CommandId::LeaveGuild, Json::Object({{"guildId", named["guildData"]["guildID"]}}));
+        }
+        const Json notice = owner.Command(CommandId::ChangeGuildNotice,
+                                          Json::Object({{"guildId", guildId}, {"guildNoticeStr", c.text}}));
+        EXPECT_EQ(StateOf(notice), c.asNotice ? 0 : Refused) << notice.ToString();
+        EXPECT_EQ(Guild()["guildDetail"].AsString() == c.text, c.asNotice);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Files.h"
 #include "net/records/CommandId.h"
+#include "server/Refusal.h"
+#include "server/Secrets.h"
 #include "tests/server/GameServerCaller.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/support/CleanRunTest.h"
@@ -20,8 +24,12 @@ protected:
     Json Issue() const {
         return old.Get("/get_inheritance_code", fmt::format("account={}&password={}", old.account, Password));
     }
-    Json Ask(const std::string& route, const Json& code, const std::string& password) const {
-        return old.Get(route, fmt::format("inheritanceCode={}&password={}&deviceInfo=Android", code.Text(), password));
+    Json Ask(const std::string& route, const Json& code, const std::string& password,
+             const std::string& from = "") const {
+        GameServerCaller device(server.Url());
+        device.from = from;
+        return device.Get(route,
+                          fmt::format("inheritanceCode={}&password={}&deviceInfo=Android", code.Text(), password));
     }
     std::pair<int, std::string> CloudSave(const std::string& account) const {
         const Json body = Json::Object({{"table", "OfficialMatchRoleTabel"},
@@ -78,6 +86,55 @@ TEST_F(TransferTest, PasswordsAreCheckedHashedAndRateLimited) {
     const std::string store =
         Files::Read(data.Path() / "server.sqlite") + Files::TryRead(data.Path() / "server.sqlite-wal").value_or("");
     EXPECT_EQ(store.find(Password), std::string::npos);
+}
+
+TEST_F(TransferTest, AStrangersWrongTriesLockTheCodeButItsOwnerGetsAnother) {
+    const Json seen = Issue()["inheritanceCode"];
+    for (int i = 0; i < 5; ++i) Ask("/get_inheritance_info", seen, "Wrong0000", "127.0.0.2");
+    const Json locked = Ask("/get_inheritance_info", seen, Password, "127.0.0.3");
+    EXPECT_EQ(locked["state"].AsInt(), Refused);
+    EXPECT_EQ(locked["errorStr"].AsString(), Explain(Reason::CodeLocked).en)
+        << "the refusal tells the owner what to do";
+
+    const Json fresh = Issue()["inheritanceCode"];
+    ASSERT_NE(fresh, seen);
+    EXPECT_EQ(Ask("/get_inheritance_info", fresh, Password, "127.0.0.3")["name"].AsString(), "Mira");
+    EXPECT_EQ(Ask("/get_inheritance_info", seen, Password, "127.0.0.3")["state"].AsInt(), Refused)
+        << "the old code is gone";
+}
+
+TEST_F(TransferTest, GuessesFromManyAddressesAreLimitedInAll) {
+    const Json code = Issue()["inheritanceCode"];
+    // Each address and each code stays under its own limit.
+    int guess = 123'456'789;
+    for (int address = 10; address < 15; ++address) {
+        for (int i = 0; i < 4; ++i) {
+            const Json refused =
+                Ask("/get_inheritance_info", Json(guess++), Password, fmt::format("127.0.0.{}", address));
+            ASSERT_EQ(refused["state"].AsInt(), Refused);
+        }
+    }
+    const Json answer = Ask("/get_inheritance_info", code, Password, "127.0.0.20");
+    EXPECT_EQ(answer["state"].AsInt(), Refused);
+    EXPECT_EQ(answer["errorStr"].AsString(), Explain(Reason::TooManyAttempts).en);
+}
+
+// Measured from below only: a busy machine makes an answer slower, never faster.
+TEST_F(TransferTest, AMissingCodeCostsAsMuchAsAWrongPassword) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration hashing = Clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        Secrets::HashPassword(Password, Secrets::NewToken());
+        hashing = std::min(hashing, Clock::now() - start);
+    }
+    Clock::duration missing = Clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        ASSERT_EQ(Ask("/get_inheritance_info", Json(987'654'321 - i), Password)["state"].AsInt(), Refused);
+        missing = std::min(missing, Clock::now() - start);
+    }
+    EXPECT_GT(missing, hashing / 2);
 }
 
 }  // namespace
