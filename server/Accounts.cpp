@@ -51,9 +51,10 @@ Player Accounts::Authenticate(const std::string& account, int64_t userId) {
 
 void Accounts::UpdateSummary(const Json& user) {
     const Player player = Authenticate(user["accoundStr"].AsString(), user["userID"].AsLong());
-    // A level is claimed, not shown: one past the last would top the ranking and pass every guild's requirement.
+    // A level is claimed, not shown: one that no play reaches would top the ranking and pass every guild's
+    // requirement. Clearing the last level leaves a player at the one after it.
     const int level = user["level"].AsInt();
-    RefuseUnless(level <= lastLevel_, Reason::BadRequest);
+    RefuseUnless(level <= lastLevel_ + 1, Reason::BadRequest);
     // Summaries overtake one another, and a level is never lost.
     store_.Run("UPDATE players SET name = ?, headIcon = ?, level = max(level, ?) WHERE id = ?",
                {Shown(user["name"]), Shown(user["cardID"]), level, player.id});

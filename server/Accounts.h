@@ -11,7 +11,7 @@ namespace Tolva {
 
 class Accounts {
 public:
-    // `lastLevel` is the game's last: no player can be past it.
+    // `lastLevel` is the story's last: a player who has cleared it stands at the one after it, and none further.
     Accounts(Store& store, int lastLevel) : store_(store), lastLevel_(lastLevel) {}
 
     Player Create(const std::string& zone);
@@ -24,7 +24,7 @@ public:
     Player Authenticate(const std::string& account);
     Player Authenticate(const std::string& account, int64_t userId);
 
-    // Refuses a level past the game's last.
+    // Refuses a level that no play reaches.
     void UpdateSummary(const Json& user);
 
     void SaveDocument(const Player& player, const Json& document);

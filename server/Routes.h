@@ -49,7 +49,7 @@ private:
     bool japaneseByDefault_;
     ServerContent content_;
     Store store_;
-    Accounts accounts_{store_, content_.topLevel};
+    Accounts accounts_{store_, content_.lastLevel};
     Transfers transfers_{store_, accounts_};
     Mailboxes mailboxes_{store_};
     Guilds guilds_{store_, content_.limits};

@@ -36,6 +36,8 @@ struct ServerContent {
     static ServerContent Load(const std::filesystem::path& packageFolder);
 
     GuildLimits limits;
+    // The story's last level, from the game's own tables.
+    int lastLevel = 0;
 
     std::vector<WelcomeMail> welcomeMails;
     int giftGold = 0;

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "core/app/GameOptions.h"
+#include "app/GameOptions.h"
 #include "engine/base/Files.h"
 #include "net/records/CommandId.h"
 #include "tests/server/GameServerCaller.h"
@@ -198,15 +198,17 @@ TEST_F(RefusalTest, JoiningIsRefusedWhenAlreadyInOrUnderTheLevel) {
 }
 
 TEST_F(RefusalTest, ALevelPastTheGamesLastIsRefused) {
-    const int last = Json::Parse(Files::Read(PackageFolder() / "en/Files/Server/Samples.json"))["topLevel"].AsInt();
+    const int last = Json::Parse(Files::Read(PackageFolder() / "en/Files/Server/Story.json"))["lastLevel"].AsInt();
+    ASSERT_EQ(last, 60) << "the story's last level, as the packer found it";
+    const int finished = last + 1;  // Where a player stands who has cleared every level.
     const auto levelShown = [&] { return Guild()["guildPlayerList"].Items().at(0)["level"].AsInt(); };
     struct Case {
         int level;
         int state;
         int shown;
     };
-    for (const Case& c : {Case{last + 1, Refused, GuildLevel}, Case{2'147'483'647, Refused, GuildLevel},
-                          Case{last, 0, last}, Case{GuildLevel, 0, last}}) {
+    for (const Case& c : {Case{finished + 1, Refused, GuildLevel}, Case{2'147'483'647, Refused, GuildLevel},
+                          Case{last, 0, last}, Case{finished, 0, finished}, Case{GuildLevel, 0, finished}}) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(StateOf(owner.UpdatePlayer("Mira", c.level)), c.state);
         EXPECT_EQ(levelShown(), c.shown);

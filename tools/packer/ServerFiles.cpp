@@ -1,6 +1,7 @@
 #include "tools/packer/ServerFiles.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "tools/packer/PackContext.h"
 
 namespace Tolva {
@@ -14,6 +15,11 @@ void PackServerFiles(PackContext& context, const SourceTables& tables) {
     }
     if (const auto limits = tables.find("GuildSystemParams"); limits != tables.end() && !limits->second.empty()) {
         context.WriteShared("Files/Server/GuildSystemParams.json", limits->second.front().cells.ToString());
+    }
+    // The server refuses a claimed level that no play can reach, so it is told where the story ends.
+    if (const auto params = tables.find("SystemParams"); params != tables.end() && !params->second.empty()) {
+        const int last = TryParseInt(params->second.front().cells["InitMaxLevel"].Text()).value_or(0);
+        context.WriteShared("Files/Server/Story.json", Json::Object({{"lastLevel", last}}).ToString());
     }
 }
 
