@@ -58,7 +58,8 @@ public:
     static Json Object(std::vector<Member> members);
     static Json Object();
 
-    // Throws on malformed text, saying where. A member written twice in one object keeps its last value.
+    // Throws on malformed text, saying where. A member written twice in one object keeps the place of the first and
+    // the value of the last. Costs about as much as the text is long, whatever its keys.
     static Json Parse(std::string_view text);
     // As Parse, but an object keeps every member as it is written, a repeated one twice; Find gives the first.
     static Json ParseEveryMember(std::string_view text);
