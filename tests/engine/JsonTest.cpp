@@ -1,4 +1,8 @@
 // The JSON tree and the record mapper, as records travel to the server and into the preferences.
+#include <algorithm>
+
+#include <time.h>
+
 #include "engine/base/Json.h"
 #include "tests/support/CleanRunTest.h"
 
@@ -137,6 +141,60 @@ TEST(JsonTest, ParsingEveryMemberKeepsARepeatedKeyAndReadsAllElseAsParseDoes) {
     } catch (const Fault& fault) {
         EXPECT_THAT(fault.what(), testing::Not(testing::HasSubstr("hunter2")));
     }
+}
+
+TEST(JsonTest, AKeyWrittenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"x":1},"a":{"y":[2]},"b":3})").ToString(), R"({"a":{"y":[2]},"b":3})");
+    EXPECT_EQ(Json::Parse(R"([{"k":1,"k":2},{"k":3}])").ToString(), R"([{"k":2},{"k":3}])");
+
+    // As many as a large record holds, each written again out of order.
+    std::string text = "{", kept = "{";
+    for (int key = 0; key < 300; ++key) {
+        text += fmt::format(R"("k{}":{},)", key, key);
+        kept += fmt::format(R"({}"k{}":{})", key ? "," : "", key, key % 7 == 0 ? -key : key);
+    }
+    for (int key = 294; key >= 0; key -= 7) text += fmt::format(R"("k{}":"x",)", key);
+    for (int key = 0; key < 300; key += 7) text += fmt::format(R"("k{}":{},)", key, -key);
+    text.back() = '}';
+    kept += '}';
+    EXPECT_EQ(Json::Parse(text).ToString(), kept);
+}
+
+// The processor time of this thread: other work on the machine does not count.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Reading an object is measured against reading an array of as many values in as many bytes, so that the bound holds
+// on any machine and under the sanitizers: a search through the members on each key costs thousands of times more.
+TEST(JsonTest, AnObjectOfManyKeysReadsAsFastAsAnArrayAsLong) {
+    constexpr int Keys = 100000;
+    constexpr double Bound = 20;
+    std::string object = R"({"shared":1)", array = R"(["shared",1)";
+    for (int key = 0; key < Keys; ++key) {
+        object += fmt::format(R"(,"k{}":{})", key, key);
+        array += fmt::format(R"(,"k{}",{})", key, key);
+    }
+    object += '}';
+    array += ']';
+    ASSERT_EQ(object.size(), array.size());
+    const auto timed = [](const auto& read) {
+        const double start = ThreadSeconds();
+        read();
+        return ThreadSeconds() - start;
+    };
+    double arraySeconds = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        arraySeconds =
+            std::min(arraySeconds, timed([&] { EXPECT_EQ(Json::Parse(array).Items().size(), 2 * Keys + 2); }));
+    }
+    double objectSeconds = 1e9;
+    for (int run = 0; run < 3 && objectSeconds >= Bound * arraySeconds; ++run) {
+        objectSeconds = std::min(objectSeconds, timed([&] { EXPECT_EQ(FromJson<Base>(object).shared, 1); }));
+    }
+    EXPECT_LT(objectSeconds, Bound * arraySeconds) << "the array took " << arraySeconds << " s";
 }
 
 }  // namespace

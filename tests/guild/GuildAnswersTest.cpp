@@ -1,5 +1,5 @@
-// Answers that leave out what they carry: a missing list is handled as one with nothing in it, and an answer about a
-// guild without the guild changes nothing.
+// Answers that leave out what they carry: a missing list is handled as one with nothing in it, an answer about a
+// guild without the guild changes nothing, and a null where a number belongs does not read.
 #include "engine/base/Log.h"
 #include "net/command/NetHttpPacket.h"
 #include "net/command/NetWorkHttp.h"
@@ -66,6 +66,26 @@ TEST_F(GuildAnswersTest, AGuildAnswerWithoutItsGuildIsLoggedAndChangesNothing) {
     EXPECT_EQ(Player().Gold, 600) << "nothing is paid for a guild that did not come";
     EXPECT_EQ(Global::CurGuildId, NoGuildId);
     EXPECT_FALSE(Global::CurGuildData);
+}
+
+TEST_F(GuildAnswersTest, ANullStateOrCountIsLoggedAndGrantsNothing) {
+    Home(21);
+    OpenGuildTab();
+    const int stamina = Player().TiLi;
+    for (const std::string answer : {R"({"state":null,"errorStr":"x","staminaId":7,"count":3})",
+                                     R"({"state":0,"errorStr":null,"staminaId":7,"count":null})"}) {
+        int errors = 0;
+        const int listener = Log::AddListener([&](std::string_view line, LogKind kind) {
+            errors += kind == LogKind::Error && line.starts_with("[ERROR UnpackMessage]");
+        });
+        Answer(CommandId::CollectStamina, answer);
+        Log::RemoveListener(listener);
+        EXPECT_EQ(errors, 1) << answer;
+        EXPECT_EQ(Player().TiLi, stamina) << answer;
+        EXPECT_EQ(Tip(), "") << answer;
+    }
+    Answer(CommandId::CollectStamina, R"({"state":0,"errorStr":null,"staminaId":7,"count":3})");
+    EXPECT_EQ(Player().TiLi, stamina + 3);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,7 @@
 #include "net/command/NetHttpPacket.h"
 #include "net/records/Requests.h"
 #include "net/records/Responses.h"
+#include "net/records/TeamRecords.h"
 #include "tests/net/NetTest.h"
 
 namespace Tolva {
@@ -108,6 +110,57 @@ TEST_F(CommandPacketTest, AnAnswersMissingOrNullListIsToldApartFromAnEmptyOne) {
     EXPECT_TRUE(guild(R"({"state":0,"guildData":{"guildID":3,"guildPlayerList":[]}})")->guildPlayerList);
     EXPECT_FALSE(
         NetHttpPacket::FromAnswer("\x00\x00\x03\xFF{\"errorStr\":null}"s).UnpackMessage<NetResponse>()->errorStr);
+}
+
+// Null fills only a text or a list (or a record that issue 19 let be left out); a number, a date or anything inside a
+// list fails to read, as a value of another kind does.
+TEST_F(CommandPacketTest, AnAnswerTakesNullOnlyInItsTextsAndLists) {
+    const auto reads = []<class T>(T*, std::string_view json) {
+        try {
+            return NetHttpPacket::FromAnswer("\x00\x00\x04\x1E"s + std::string(json)).UnpackMessage<T>().has_value();
+        } catch (const Fault&) {
+            return false;
+        }
+    };
+    const auto base = [&](std::string_view json) { return reads((NetResponse*)nullptr, json); };
+    const auto login = [&](std::string_view json) { return reads((GamePlayerLoginResponse*)nullptr, json); };
+    const auto collect = [&](std::string_view json) { return reads((GetSendStaminaMessageResponse*)nullptr, json); };
+    const auto messages = [&](std::string_view json) { return reads((SendGetStaminaMessageResponse*)nullptr, json); };
+    const auto ask = [&](std::string_view json) { return reads((SendNeedStaminaMessageResponse*)nullptr, json); };
+    const auto guild = [&](std::string_view json) { return reads((ToGetGuildResponse*)nullptr, json); };
+    const auto team = [&](std::string_view json) { return reads((TuanDuiActData*)nullptr, json); };
+    struct Case {
+        std::function<bool(std::string_view)> read;
+        std::string json;
+        bool reads;
+    };
+    const Case cases[] = {
+        // 32-bit and 64-bit numbers, dates and the kinds of a message.
+        {base, R"({"state":null,"errorStr":"x"})", false},
+        {collect, R"({"state":0,"staminaId":7,"count":null})", false},
+        {login, R"({"state":0,"userId":null,"guildId":3})", false},
+        {login, R"({"state":0,"userId":5,"guildId":null})", false},
+        {messages, R"({"state":0,"EndStaminaTime":null})", false},
+        {ask, R"({"state":0,"staminaMsgData":{"MsgType":null}})", false},
+        {ask, R"({"state":0,"staminaMsgData":{"sendTime":null}})", false},
+        {guild, R"({"state":0,"guildData":{"guildID":null}})", false},
+        // Inside a list, whatever the list holds.
+        {ask, R"({"state":0,"staminaMsgData":{"helpUserIdList":[1,null]}})", false},
+        {guild, R"({"state":0,"guildData":{"guildPlayerList":[null]}})", false},
+        {team, R"({"GetAwardList":[null]})", false},
+        // Texts and lists, and the records that an answer may leave out.
+        {base, R"({"state":0,"errorStr":null})", true},
+        {messages, R"({"state":0,"EndStaminaTime":"2030-01-01T00:00:00","guildStaminaMsgDataList":null})", true},
+        {ask, R"({"state":0,"staminaMsgData":null})", true},
+        {ask, R"({"state":0,"staminaMsgData":{"playerName":null,"helpUserIdList":null}})", true},
+        {guild, R"({"state":0,"guildData":{"guildName":null,"guildPlayerList":[{"name":null}]}})", true},
+        {team, R"({"GuildName":null,"GetAwardList":null,"Lists":null})", true},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        EXPECT_EQ(c.read(c.json), c.reads) << c.json;
+        EXPECT_EQ(CountLines("[ERROR UnpackMessage]"), c.reads ? 0 : 1) << c.json;
+    }
 }
 
 TEST_F(CommandPacketTest, AnswerTooShortForItsIdIsLoggedAndLeftUnset) {

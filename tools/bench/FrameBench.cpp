@@ -1,5 +1,5 @@
 // The engine's frame: idle objects must cost next to nothing and allocate nothing, and sprites of one atlas must share
-// one draw call.
+// one draw call. And JSON: a body of many keys, as a hostile peer may send, reads in time that grows with its size.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "engine/Widgets.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "tools/bench/Figures.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr int IdleObjects = 2000;
 constexpr double IdleBudgetMs = 0.05;
 constexpr int Sprites = 300;
+constexpr int JsonKeys = 60000;  // Some 1 MiB of text, the server's limit for a body.
+constexpr double JsonBudgetMs = 50;
 
 constexpr std::string_view Stage = R"(
 <Node name="Stage">
@@ -55,6 +58,7 @@ struct Figures {
     double allocationsPerFrame = -1;
     int drawCalls = -1;
     double drawMs = -1;
+    double jsonMs = -1;  // Of JsonKeys.
 } figures;
 
 // An engine with the UI camera, for one benchmark.
@@ -146,6 +150,21 @@ void BoardFrame(benchmark::State& state) {
     state.counters["draw_calls"] = Renderer::DrawCalls();
 }
 
+// A command's answer (or request) whose object holds many keys besides its own.
+void ReadJsonOfManyKeys(benchmark::State& state) {
+    struct Answer {
+        int state = 0;
+        std::optional<std::string> errorStr;
+        JSON_FIELDS(state, errorStr)
+    };
+    std::string text = R"({"state":0,"errorStr":null)";
+    for (int64_t key = 0; key < state.range(0); ++key) text += fmt::format(R"(,"k{}":{})", key, key);
+    text += '}';
+    for (auto _ : state) benchmark::DoNotOptimize(FromJson<Answer>(text));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+BENCHMARK(ReadJsonOfManyKeys)->Arg(10000)->Arg(40000)->Arg(JsonKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(PopupFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(IdleObjectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -159,6 +178,7 @@ public:
             const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
             if (run.benchmark_name().starts_with("IdleObjectsFrame")) figures.idleMs = ms;
             if (run.benchmark_name().starts_with("ThreeHundredSprites")) figures.drawMs = ms;
+            if (run.benchmark_name() == fmt::format("ReadJsonOfManyKeys/{}", JsonKeys)) figures.jsonMs = ms;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -183,6 +203,10 @@ int BenchModes::Frame(int argc, char** argv) {
     if (figures.drawCalls >= 0) {
         check(figures.drawCalls == 1, fmt::format("{} sprites of one atlas: {} draw calls, {:.3f} ms to draw", Sprites,
                                                   figures.drawCalls, figures.drawMs));
+    }
+    if (figures.jsonMs >= 0) {
+        check(figures.jsonMs < JsonBudgetMs,
+              fmt::format("JSON of {} keys: read in {:.2f} ms (budget {} ms)", JsonKeys, figures.jsonMs, JsonBudgetMs));
     }
     return verdict.ExitCode();
 }

@@ -6,7 +6,8 @@
 
 namespace Tolva::BenchModes {
 
-// The engine's own microbenchmarks: idle objects, one atlas in one call, a popup and a board drawn.
+// The engine's own microbenchmarks: idle objects, one atlas in one call, a popup and a board drawn, and JSON of many
+// keys read.
 int Frame(int argc, char** argv);
 
 struct LogicOptions {

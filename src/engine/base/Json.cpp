@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <nlohmann/json.hpp>
 
@@ -14,37 +15,57 @@ namespace {
 // Bounds the recursion that hostile text can cause.
 constexpr int MaxDepth = 64;
 
-Json Convert(const nlohmann::ordered_json& parsed) {
-    if (parsed.is_boolean()) return parsed.get<bool>();
-    if (parsed.is_number_unsigned() && parsed.get<uint64_t>() > INT64_MAX) return parsed.get<double>();
-    if (parsed.is_number_integer()) return parsed.get<int64_t>();
-    if (parsed.is_number()) return parsed.get<double>();
-    if (parsed.is_string()) return parsed.get<std::string>();
-    if (parsed.is_array()) {
-        std::vector<Json> items;
-        items.reserve(parsed.size());
-        for (const auto& item : parsed) items.push_back(Convert(item));
-        return Json::Array(std::move(items));
-    }
-    if (!parsed.is_object()) return {};
-    std::vector<Json::Member> members;
-    members.reserve(parsed.size());
-    for (auto member = parsed.begin(); member != parsed.end(); ++member) {
-        members.push_back({member.key(), Convert(member.value())});
-    }
-    return Json::Object(std::move(members));
-}
-
 // Without the excerpt that ends the library's message: the text may hold a secret.
 [[noreturn]] void FailOn(const nlohmann::json::exception& failure) {
     const std::string_view what = failure.what();
     Fail("JSON: {}", what.substr(0, what.find("; last read")));
 }
 
-// Builds the tree from the parser's events, keeping every member of an object as it is written, a repeated one
-// included.
-class EveryMember final : public nlohmann::json_sax<nlohmann::ordered_json> {
+// Of a key written more than once in an object, keeps the first member with the last value. Sorting, where a hash
+// could be made to collide, bounds the cost by the number of members times its logarithm whatever the keys.
+void KeepTheLastOfEachKey(std::vector<Json::Member>& members) {
+    constexpr size_t Searched = 16;  // Up to so many members, searching costs less than sorting.
+    const size_t count = members.size();
+    std::vector<bool> repeat;
+    if (count <= Searched) {
+        for (size_t member = 1; member < count; ++member) {
+            for (size_t first = 0; first < member; ++first) {
+                if (members[first].key != members[member].key) continue;  // The first of a key is never a repeat.
+                members[first].value = std::move(members[member].value);
+                repeat.resize(count);
+                repeat[member] = true;
+                break;
+            }
+        }
+    } else {
+        std::vector<uint32_t> order(count);
+        std::iota(order.begin(), order.end(), uint32_t{0});
+        // Stable, so that each run of one key is in written order.
+        std::ranges::stable_sort(order, {}, [&](uint32_t member) -> std::string_view { return members[member].key; });
+        for (size_t run = 0, end = 0; run < count; run = end) {
+            for (end = run + 1; end < count && members[order[end]].key == members[order[run]].key;) ++end;
+            if (end - run == 1) continue;
+            members[order[run]].value = std::move(members[order[end - 1]].value);
+            repeat.resize(count);
+            for (size_t other = run + 1; other < end; ++other) repeat[order[other]] = true;
+        }
+    }
+    if (repeat.empty()) return;
+    size_t kept = 0;
+    for (size_t member = 0; member < count; ++member) {
+        if (repeat[member]) continue;
+        if (kept != member) members[kept] = std::move(members[member]);
+        ++kept;
+    }
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+}
+
+// Builds the tree from the parser's events, in time that grows with the text: each member is put at the end of its
+// object, and a repeated key is settled once the object is closed.
+class TreeBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> {
 public:
+    explicit TreeBuilder(bool everyMember) : everyMember_(everyMember) {}
+
     Json Take() { return std::move(result_); }
 
     bool null() override { return Put({}); }
@@ -95,12 +116,25 @@ private:
     bool Close() {
         Container done = std::move(open_.back());
         open_.pop_back();
-        return Put(done.object ? Json::Object(std::move(done.members)) : Json::Array(std::move(done.items)));
+        if (!done.object) return Put(Json::Array(std::move(done.items)));
+        if (!everyMember_) KeepTheLastOfEachKey(done.members);
+        return Put(Json::Object(std::move(done.members)));
     }
 
+    bool everyMember_;
     std::vector<Container> open_;
     Json result_;
 };
+
+Json Build(std::string_view text, bool everyMember) {
+    TreeBuilder tree(everyMember);
+    try {
+        nlohmann::ordered_json::sax_parse(text, &tree);
+    } catch (const nlohmann::json::exception& failure) {
+        FailOn(failure);
+    }
+    return tree.Take();
+}
 
 void WriteString(std::string_view text, std::string& out) {
     constexpr std::u32string_view Escaped = U"\"\\\n\r\t\b\f";
@@ -205,25 +239,11 @@ Json Json::Object() {
 }
 
 Json Json::Parse(std::string_view text) {
-    try {
-        const auto limitDepth = [](int depth, auto, auto&) {
-            Require(depth < MaxDepth, "JSON: nested too deeply");
-            return true;
-        };
-        return Convert(nlohmann::ordered_json::parse(text, limitDepth));
-    } catch (const nlohmann::json::exception& failure) {
-        FailOn(failure);
-    }
+    return Build(text, false);
 }
 
 Json Json::ParseEveryMember(std::string_view text) {
-    EveryMember tree;
-    try {
-        nlohmann::ordered_json::sax_parse(text, &tree);
-    } catch (const nlohmann::json::exception& failure) {
-        FailOn(failure);
-    }
-    return tree.Take();
+    return Build(text, true);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -9,7 +9,8 @@
 //
 // A field is a bool, integer, enum, real, string, DateTime, Json or record, or a vector, optional or map of them.
 // Reading skips unknown keys, leaves a field alone when its key is missing or null, and throws on a wrong kind.
-// A field that may say null is a std::optional: null reads as nothing, and nothing is written as null.
+// A field that may say null is a std::optional: null reads as nothing, and nothing is written as null. A reading by
+// JsonNulls::OnlyInTextsAndLists takes null only there and in texts and lists.
 //
 // A stored record that says `static constexpr bool ReadsInOrder = true;` is read member by member in the order that
 // the text holds them, so that of two members standing for one value the later counts; a member of the wrong kind
@@ -57,7 +58,8 @@ public:
     static Json Object(std::vector<Member> members);
     static Json Object();
 
-    // Throws on malformed text, saying where. A member written twice in one object keeps its last value.
+    // Throws on malformed text, saying where. A member written twice in one object keeps the place of the first and
+    // the value of the last. Costs about as much as the text is long, whatever its keys.
     static Json Parse(std::string_view text);
     // As Parse, but an object keeps every member as it is written, a repeated one twice; Find gives the first.
     static Json ParseEveryMember(std::string_view text);
@@ -111,16 +113,25 @@ struct Json::Member {
     bool operator==(const Member&) const = default;
 };
 
+// What a null does to a field that is not a std::optional, which it always empties.
+enum class JsonNulls {
+    LeaveTheField,  // Whatever its kind.
+    // A text, a list or a map keeps its value; in a field of any other kind, or as an element of such a kind in a
+    // list, null fails the reading as a value of another kind does.
+    OnlyInTextsAndLists,
+};
+
 template <class T>
 Json ToJsonTree(const T& value);
 template <class T>
-void ReadJson(const Json& json, T& value);
+void ReadJson(const Json& json, T& value, JsonNulls nulls = JsonNulls::LeaveTheField);
 
 // What a record's `void Fields(JsonFields& field)` is given, to call as `field("key", member)` for each member.
 // JSON_FIELDS writes that function; write it by hand where a key is not its member's name.
 class JsonFields {
 public:
-    explicit JsonFields(const Json* source, Json* target) : source_(source), target_(target) {}
+    explicit JsonFields(const Json* source, Json* target, JsonNulls nulls = JsonNulls::LeaveTheField)
+        : source_(source), target_(target), nulls_(nulls) {}
     // Reads this one member of a record read in order, and leaves every other field alone.
     explicit JsonFields(const Json::Member& member) : member_(&member) {}
 
@@ -133,7 +144,7 @@ public:
         } else if (!source_) {
             target_->Set(key, ToJsonTree(member));
         } else if (const Json* json = source_->Find(key)) {
-            ReadJson(*json, member);
+            ReadJson(*json, member, nulls_);
         }
     }
 
@@ -152,6 +163,7 @@ private:
 
     const Json* source_ = nullptr;
     Json* target_ = nullptr;
+    JsonNulls nulls_ = JsonNulls::LeaveTheField;
     const Json::Member* member_ = nullptr;
 };
 
@@ -183,6 +195,9 @@ concept Map = requires(T map) {
     map.begin()->second;
     map.contains(map.begin()->first);
 };
+// Texts, lists and maps, which a null leaves alone in every reading, and optionals, which it empties.
+template <class T>
+concept TakesNull = Optional<T> || Map<T> || requires(T list) { list.push_back(*list.begin()); };
 
 inline std::string KeyText(const std::string& key) {
     return key;
@@ -222,10 +237,10 @@ Json ToJsonTree(const T& value) {
 }
 
 template <class T>
-void ReadJson(const Json& json, T& value) {
+void ReadJson(const Json& json, T& value, JsonNulls nulls) {
     if constexpr (std::same_as<T, Json>) {
         value = json;
-    } else if (json.IsNull()) {
+    } else if (json.IsNull() && (JsonMapping::TakesNull<T> || nulls == JsonNulls::LeaveTheField)) {
         if constexpr (JsonMapping::Optional<T>) value.reset();
     } else if constexpr (JsonMapping::ReadInOrder<T>) {
         Require(json.IsObject(), "JSON: expected an object");
@@ -235,7 +250,7 @@ void ReadJson(const Json& json, T& value) {
         }
     } else if constexpr (JsonMapping::Record<T>) {
         Require(json.IsObject(), "JSON: expected an object");
-        JsonFields field(&json, nullptr);
+        JsonFields field(&json, nullptr, nulls);
         value.Fields(field);
     } else if constexpr (std::same_as<T, bool>) {
         value = json.AsBool();
@@ -250,19 +265,19 @@ void ReadJson(const Json& json, T& value) {
     } else if constexpr (std::same_as<T, DateTime>) {
         value = DateTime::Parse(json.AsString());
     } else if constexpr (JsonMapping::Optional<T>) {
-        ReadJson(json, value.emplace());
+        ReadJson(json, value.emplace(), nulls);
     } else if constexpr (JsonMapping::Map<T>) {
         value.clear();
         for (const Json::Member& member : json.Members()) {
             std::remove_cvref_t<decltype(value.begin()->first)> key;
             JsonMapping::ReadKey(member.key, key);
-            ReadJson(member.value, value[key]);
+            ReadJson(member.value, value[key], nulls);
         }
     } else {
         value.clear();
         for (const Json& item : json.Items()) {
             typename T::value_type read{};
-            ReadJson(item, read);
+            ReadJson(item, read, nulls);
             value.push_back(std::move(read));
         }
     }
@@ -285,15 +300,15 @@ std::string ToJson(const T& value) {
 }
 
 template <class T>
-T FromJsonTree(const Json& json) {
+T FromJsonTree(const Json& json, JsonNulls nulls = JsonNulls::LeaveTheField) {
     T value{};
-    ReadJson(json, value);
+    ReadJson(json, value, nulls);
     return value;
 }
 
 template <class T>
-T FromJson(std::string_view text) {
-    return FromJsonTree<T>(Json::Parse(text));
+T FromJson(std::string_view text, JsonNulls nulls = JsonNulls::LeaveTheField) {
+    return FromJsonTree<T>(Json::Parse(text), nulls);
 }
 
 // Nothing for malformed text, a value of the wrong kind, or the text "null".

@@ -19,6 +19,7 @@
 #include "game/home/GameMainUI.h"
 #include "game/home/GuildTab.h"
 #include "net/command/NetWorkHttp.h"
+#include "net/command/PacketFailure.h"
 #include "net/records/CommandId.h"
 #include "net/records/Responses.h"
 #include "windows/guild/GuildSendTiLiControl.h"
@@ -225,7 +226,7 @@ void GuildCommands::ProcessNetTcpCommand(const NetWorkHttpEventArgs& e) {
 void GuildCommands::Dispatch(int id, const std::string& json) {
     PlayZone& zone = Zone();
     GuildTab* tab = HomeGuildTab(zone);
-    const auto read = [&]<class T>(T*) { return FromJson<T>(json); };
+    const auto read = [&]<class T>(T*) { return ReadAnswerText<T>(json); };
     // An answer about a guild that leaves the guild out cannot be acted on, as if it did not read.
     const auto guildOf = [](const auto& answer) -> const GuildData& {
         Require(answer.guildData.has_value(), "the answer holds no guildData");

@@ -28,11 +28,18 @@ auto WritePacketText(Write&& write) {
 
 void LogUnreadableMessage(const std::exception& failure);
 
+// Reads the JSON of an answer as a T, where null fills only a text, a list or what may be left out; a null in a number,
+// a date or a list's element fails as a value of another kind does.
+template <class T>
+T ReadAnswerText(std::string_view json) {
+    return FromJson<T>(json, JsonNulls::OnlyInTextsAndLists);
+}
+
 // Reads the JSON of a message as a T, nothing for the text "null"; a failure is logged and passed on.
 template <class T>
 std::optional<T> ReadPacketText(const std::string& json) {
     try {
-        return FromJson<std::optional<T>>(json);
+        return ReadAnswerText<std::optional<T>>(json);
     } catch (const Fault& failure) {
         LogUnreadableMessage(failure);
         throw;
