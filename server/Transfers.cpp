@@ -13,20 +13,36 @@ namespace {
 constexpr int MaxFailures = 5;
 constexpr int64_t FailureMemorySeconds = int64_t{10} * 60;
 
+bool Fits(const std::string& password) {
+    return std::regex_match(password, std::regex("[A-Za-z0-9]{8,16}"));
+}
+
 }  // namespace
 
-Json Transfers::IssueCode(const Player& player, const std::string& password) {
-    RefuseUnless(std::regex_match(password, std::regex("[A-Za-z0-9]{8,16}")), Reason::BadPassword);
+NewPassword NewPassword::Hash(const std::string& password) {
+    if (!Fits(password)) return {.password = password};
+    std::string salt = Secrets::NewToken();
+    std::string hash = Secrets::HashPassword(password, salt);
+    return {password, std::move(salt), std::move(hash)};
+}
+
+Json Transfers::IssueCode(const Player& player, const NewPassword& password) {
+    RefuseUnless(Fits(password.password), Reason::BadPassword);
     store_.Run("DELETE FROM transfers WHERE player = ? AND newAccount IS NULL", {player.id});
 
     int code = 0;
     do {
         code = Secrets::NewCode();
     } while (store_.QueryOne("SELECT 1 FROM transfers WHERE code = ?", {code}));
-    const std::string salt = Secrets::NewToken();
     store_.Run("INSERT INTO transfers (code, player, salt, passwordHash, oldAccount) VALUES (?, ?, ?, ?, ?)",
-               {code, player.id, salt, Secrets::HashPassword(password, salt), player.account});
-    return Json::Object({{"inheritanceCode", code}, {"password", password}});
+               {code, player.id, password.salt, password.hash, player.account});
+    return Json::Object({{"inheritanceCode", code}, {"password", password.password}});
+}
+
+std::optional<std::string> Transfers::SaltOf(const std::string& code) {
+    const auto row = store_.QueryOne("SELECT salt FROM transfers WHERE code = ?", {TryParseInt(code).value_or(0)});
+    if (!row) return std::nullopt;
+    return row->Text(0);
 }
 
 Json Transfers::LookUp(const TransferAttempt& attempt) {
@@ -64,12 +80,12 @@ Transfers::Transfer Transfers::Unlock(const TransferAttempt& attempt) {
     RefuseUnless(failures < MaxFailures, Reason::TooManyAttempts);
 
     const auto row =
-        store_.QueryOne("SELECT salt, passwordHash, oldAccount, newAccount FROM transfers WHERE code = ?", {code});
-    if (!row || !Secrets::IsPassword(attempt.password, row->Text(0), row->Text(1))) {
+        store_.QueryOne("SELECT passwordHash, oldAccount, newAccount FROM transfers WHERE code = ?", {code});
+    if (!row || !Secrets::SameHash(attempt.passwordHash, row->Text(0))) {
         recentFailures_.emplace(now, remembered);
         throw Refusal(Reason::WrongTransferCode);
     }
-    return {code, accounts_.Authenticate(row->Text(2)), row->Text(3)};
+    return {code, accounts_.Authenticate(row->Text(1)), row->Text(2)};
 }
 
 }  // namespace Tolva
