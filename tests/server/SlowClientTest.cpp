@@ -175,6 +175,8 @@ TEST_F(SlowClientTest, CostlyWorkOfOneRequestHoldsUpNobody) {
         R"({{"table":"OfficialMatchRoleTabel","key":"{}","document":{{{}"end":0}}}})", player.account, keys);
     ASSERT_LT(costly.size(), 1u << 20) << "under the limit of a body";
 
+    // A new code's password is hashed in the same way, but each new code is also written to the store, so many at once
+    // would wait for the disk rather than for the hash.
     struct Case {
         const char* name;
         int requests;
@@ -187,11 +189,6 @@ TEST_F(SlowClientTest, CostlyWorkOfOneRequestHoldsUpNobody) {
                                                  fmt::format("account={}&password={}", player.account, Password));
                   return GetRequest(fmt::format("/get_inheritance_info?inheritanceCode={}&password={}",
                                                 issued["inheritanceCode"].Text(), Password));
-              }},
-             {"issuing transfer codes", 28,
-              [&] {
-                  return GetRequest(
-                      fmt::format("/get_inheritance_code?account={}&password={}", player.account, Password));
               }},
              {"a body of 60,000 keys", 1, [&] { return PostRequest("/cloud/save", costly); }}}) {
         SCOPED_TRACE(c.name);
