@@ -1,20 +1,27 @@
 #include "server/LocalServer.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 #include <httplib.h>
+#include <poll.h>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "server/Doorway.h"
 #include "server/Routes.h"
 
 namespace Tolva {
 namespace {
 
 constexpr size_t MaxBodyBytes = 1 << 20;
-constexpr size_t WorkerThreads = 4;
+// The connections wait for their requests in the doorway, so a worker only answers.
+constexpr size_t WorkerThreads = 32;
 constexpr int PatienceSeconds = 2;  // As long as the game waits for an answer.
+// From the connection to the last byte of its request, however slowly the bytes come.
+constexpr std::chrono::seconds RequestPatience(3);
 
 constexpr int NotFound = 404;
 constexpr int PayloadTooLarge = 413;
@@ -41,6 +48,94 @@ void Respond(httplib::Response& response, const std::optional<HostedFile>& file)
     }
 }
 
+// The library's accept loop gives every connection to the listener at once, on its own thread; the listener passes it
+// on to the doorway.
+class AtOnce : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+// A connection as the library reads and writes it: first what the doorway read, then the rest of the request, until
+// the arrival's deadline and no longer.
+class RequestStream : public httplib::Stream {
+public:
+    explicit RequestStream(Arrival& arrival)
+        : socket_(arrival.socket), deadline_(arrival.deadline), buffer_(std::move(arrival.received)) {}
+
+    bool is_readable() const override { return offset_ < buffer_.size() || Wait(POLLIN, UntilDeadline()); }
+    bool is_writable() const override { return Wait(POLLOUT, PatienceSeconds * 1000); }
+
+    ssize_t read(char* bytes, size_t count) override {
+        if (offset_ == buffer_.size()) {
+            if (!Wait(POLLIN, UntilDeadline())) return -1;
+            buffer_.resize(ChunkBytes);
+            const ssize_t got = Retried([&] { return ::recv(socket_, buffer_.data(), ChunkBytes, 0); });
+            buffer_.resize(std::max<ssize_t>(got, 0));
+            offset_ = 0;
+            if (got <= 0) return got;
+        }
+        const size_t given = std::min(count, buffer_.size() - offset_);
+        std::memcpy(bytes, buffer_.data() + offset_, given);
+        offset_ += given;
+        return static_cast<ssize_t>(given);
+    }
+
+    // What fits at once, so that a peer that reads nothing holds a worker for the patience and no longer.
+    ssize_t write(const char* bytes, size_t count) override {
+        for (;;) {
+            if (!is_writable()) return -1;
+            const ssize_t sent = Retried([&] { return ::send(socket_, bytes, count, MSG_NOSIGNAL | MSG_DONTWAIT); });
+            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return sent;
+        }
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(::getsockname, ip, port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    static constexpr size_t ChunkBytes = 4096;
+
+    template <class Call>
+    static ssize_t Retried(const Call& call) {
+        ssize_t result = 0;
+        do {
+            result = call();
+        } while (result < 0 && errno == EINTR);
+        return result;
+    }
+
+    int UntilDeadline() const {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<int64_t>(left.count(), 0));
+    }
+
+    bool Wait(short events, int milliseconds) const {
+        pollfd entry{.fd = socket_, .events = events};
+        return Retried([&] { return ::poll(&entry, 1, milliseconds); }) > 0;
+    }
+
+    template <class Lookup>
+    void Address(Lookup lookup, std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (lookup(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+        port = ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                                   : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+        std::array<char, NI_MAXHOST> host{};
+        if (::getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host.data(), host.size(), nullptr, 0,
+                          NI_NUMERICHOST) == 0) {
+            ip = host.data();
+        }
+    }
+
+    int socket_;
+    Deadline deadline_;
+    std::string buffer_;
+    size_t offset_ = 0;
+};
+
 }  // namespace
 
 class LocalServer::Listener : httplib::Server {
@@ -60,12 +155,8 @@ public:
 
 private:
     void Configure() {
-        new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-        // An idle connection would hold a worker, and hold up the stop.
-        set_keep_alive_max_count(1);
-        set_keep_alive_timeout(PatienceSeconds);
-        set_read_timeout(PatienceSeconds);
-        set_write_timeout(PatienceSeconds);
+        // Reads and writes are timed by RequestStream, not by the library.
+        new_task_queue = [] { return new AtOnce; };
         set_tcp_nodelay(true);
         // The library's default lets a second server share the port unnoticed.
         set_socket_options([](int socket) {
@@ -111,9 +202,34 @@ private:
         ::listen(svr_sock_, SOMAXCONN);
     }
 
+    // Where the library's accept loop hands each new connection.
+    bool process_and_close_socket(socket_t socket) override {
+        doorway_.Admit(socket);
+        return true;
+    }
+
+    // One request a connection, so that no idle connection lingers on a worker.
+    void Serve(Arrival& arrival) {
+        const int socket = arrival.socket;
+        const auto close = [socket] {
+            ::shutdown(socket, SHUT_RDWR);
+            ::close(socket);
+        };
+        try {
+            RequestStream stream(arrival);
+            bool closed = false;
+            process_request(stream, true, closed, nullptr);
+        } catch (...) {
+            close();
+            throw;
+        }
+        close();
+    }
+
     Routes routes_;
     std::string host_;
     int port_ = 0;
+    Doorway doorway_{WorkerThreads, RequestPatience, [this](Arrival& arrival) { Serve(arrival); }};
     std::jthread thread_;
 };
 

@@ -5,6 +5,7 @@
 #include "net/records/CommandId.h"
 #include "net/records/Responses.h"
 #include "server/SampleTown.h"
+#include "server/Secrets.h"
 
 namespace Tolva {
 namespace {
@@ -28,21 +29,18 @@ Routes::Routes(const ServerSettings& settings)
 }
 
 std::optional<HostedFile> Routes::Get(const WebRequest& request) {
-    const std::scoped_lock lock(mutex_);
     const std::string& path = request.path;
+    if (path == "/get_inheritance_code" || path == "/get_inheritance_info" || path == "/confirm_inheritance") {
+        return AnswerTransfer(request);
+    }
+    const std::scoped_lock lock(mutex_);
     const std::string account = request.Value("account");
     const auto answer = [&](const std::function<Json()>& work) { return Answer(account, {Failed, Failed}, work); };
     const auto addressee = [&] { return accounts_.Authenticate(account, ParseLong(request.Value("user_id"))); };
-    const TransferAttempt attempt{request.Value("inheritanceCode"), request.Value("password"), request.peer};
 
     if (path == "/register") {
         return Answer(account, {RegistrationRefused, RegistrationRefused}, [&] { return Register(request); });
     }
-    if (path == "/get_inheritance_code") {
-        return answer([&] { return transfers_.IssueCode(accounts_.Authenticate(account), attempt.password); });
-    }
-    if (path == "/get_inheritance_info") return answer([&] { return transfers_.LookUp(attempt); });
-    if (path == "/confirm_inheritance") return answer([&] { return transfers_.Confirm(attempt); });
     if (path == "/get_mail") return answer([&] { return mailboxes_.List(addressee()); });
     if (path == "/receiving_mails") {
         return answer([&] { return mailboxes_.Claim(addressee(), request.Value("mail_ids")); });
@@ -51,10 +49,13 @@ std::optional<HostedFile> Routes::Get(const WebRequest& request) {
 }
 
 std::optional<HostedFile> Routes::Post(const WebRequest& request) {
+    // Read before the lock is taken, so that a costly body holds up no other request.
+    const bool command = request.path == "/guild";
+    const std::string_view text = request.body;
+    const Json body = ParseOrNull(command ? text.substr(std::min(text.size(), RequestHeadBytes)) : text);
     const std::scoped_lock lock(mutex_);
-    if (request.path == "/guild") return AnswerCommand(request.body);
+    if (command) return AnswerCommand(text.size() < AnswerHeadBytes ? 0 : bytesToInt(request.body, 0), body);
 
-    const Json body = ParseOrNull(request.body);
     if (request.path == "/update_player") {
         return Answer(body["accoundStr"].Text(), {Failed, NetResponse::AccountRejected}, [&] {
             accounts_.UpdateSummary(body);
@@ -75,6 +76,31 @@ std::optional<HostedFile> Routes::Post(const WebRequest& request) {
     });
 }
 
+// A password is hashed without the lock: a new code's before it is taken, a tried one's between a look at the code's
+// salt and the check.
+HostedFile Routes::AnswerTransfer(const WebRequest& request) {
+    const std::string account = request.Value("account");
+    const std::string password = request.Value("password");
+    const auto answer = [&](const std::function<Json()>& work) {
+        const std::scoped_lock lock(mutex_);
+        return Answer(account, {Failed, Failed}, work);
+    };
+    if (request.path == "/get_inheritance_code") {
+        const NewPassword hashed = NewPassword::Hash(password);
+        return answer([&] { return transfers_.IssueCode(accounts_.Authenticate(account), hashed); });
+    }
+
+    TransferAttempt attempt{.code = request.Value("inheritanceCode"), .peer = request.peer};
+    std::string salt;
+    {
+        const std::scoped_lock lock(mutex_);
+        salt = transfers_.SaltOf(attempt.code);
+    }
+    attempt.passwordHash = Secrets::HashPassword(password, salt);
+    if (request.path == "/get_inheritance_info") return answer([&] { return transfers_.LookUp(attempt); });
+    return answer([&] { return transfers_.Confirm(attempt); });
+}
+
 Json Routes::Register(const WebRequest& request) {
     const std::string account = request.Value("account");
     const Player player = account.empty() ? accounts_.Create(request.Value("zoneId")) : accounts_.Authenticate(account);
@@ -84,9 +110,7 @@ Json Routes::Register(const WebRequest& request) {
     return Json::Object({{"account", player.account}, {"userId", player.id}});
 }
 
-HostedFile Routes::AnswerCommand(const std::string& packet) {
-    const int commandId = packet.size() < AnswerHeadBytes ? 0 : bytesToInt(packet, 0);
-    const Json request = ParseOrNull(packet.substr(std::min(packet.size(), RequestHeadBytes)));
+HostedFile Routes::AnswerCommand(int commandId, const Json& request) {
     const HostedFile answer = Answer(request["accoundStr"].Text(), {Failed, NetResponse::AccountRejected}, [&] {
         RefuseUnless(request.IsObject(), Reason::BadRequest);
         return commands_.Answer(commandId, request);

@@ -1,4 +1,5 @@
-// Every address that the server answers, apart from HTTP itself. Requests are served one at a time.
+// Every address that the server answers, apart from HTTP itself. Requests are served one at a time, apart from the
+// costly work that touches nothing shared: reading a body and hashing a password.
 #pragma once
 
 #include <functional>
@@ -43,7 +44,8 @@ private:
     // Runs `work` as one transaction, and gives its answer or the refusal in the language of `account`.
     HostedFile Answer(const std::string& account, RefusalStates states, const std::function<Json()>& work);
     Json Register(const WebRequest& request);
-    HostedFile AnswerCommand(const std::string& packet);
+    HostedFile AnswerTransfer(const WebRequest& request);
+    HostedFile AnswerCommand(int commandId, const Json& request);
 
     std::mutex mutex_;
     bool japaneseByDefault_;

@@ -46,8 +46,7 @@ std::string HashPassword(const std::string& password, const std::string& salt) {
     return Codec::ToHex(hash);
 }
 
-bool IsPassword(const std::string& password, const std::string& salt, const std::string& hash) {
-    const std::string tried = HashPassword(password, salt);
+bool SameHash(const std::string& tried, const std::string& hash) {
     return tried.size() == hash.size() && CRYPTO_memcmp(tried.data(), hash.data(), hash.size()) == 0;
 }
 

@@ -10,7 +10,9 @@ std::string NewToken();
 // Nine digits.
 int NewCode();
 
+// Takes a while, by design: the server does it without holding up other requests.
 std::string HashPassword(const std::string& password, const std::string& salt);
-bool IsPassword(const std::string& password, const std::string& salt, const std::string& hash);
+// In a time that tells nothing of where they differ.
+bool SameHash(const std::string& tried, const std::string& hash);
 
 }  // namespace Tolva::Secrets

@@ -17,24 +17,40 @@ constexpr int64_t FailureMemorySeconds = int64_t{10} * 60;
 constexpr int MaxFailuresInAll = 20;
 constexpr int64_t FailuresInAllSeconds = 60;
 
-// The hexadecimal digits of a salt and of a password's hash.
+// The hexadecimal digits of a salt.
 constexpr size_t SaltDigits = 32;
-constexpr size_t HashDigits = 64;
+
+bool Fits(const std::string& password) {
+    return std::regex_match(password, std::regex("[A-Za-z0-9]{8,16}"));
+}
 
 }  // namespace
 
-Json Transfers::IssueCode(const Player& player, const std::string& password) {
-    RefuseUnless(std::regex_match(password, std::regex("[A-Za-z0-9]{8,16}")), Reason::BadPassword);
+NewPassword NewPassword::Hash(const std::string& password) {
+    if (!Fits(password)) return {.password = password};
+    std::string salt = Secrets::NewToken();
+    std::string hash = Secrets::HashPassword(password, salt);
+    return {password, std::move(salt), std::move(hash)};
+}
+
+Json Transfers::IssueCode(const Player& player, const NewPassword& password) {
+    RefuseUnless(Fits(password.password), Reason::BadPassword);
     store_.Run("DELETE FROM transfers WHERE player = ? AND newAccount IS NULL", {player.id});
 
     int code = 0;
     do {
         code = Secrets::NewCode();
     } while (store_.QueryOne("SELECT 1 FROM transfers WHERE code = ?", {code}));
-    const std::string salt = Secrets::NewToken();
     store_.Run("INSERT INTO transfers (code, player, salt, passwordHash, oldAccount) VALUES (?, ?, ?, ?, ?)",
-               {code, player.id, salt, Secrets::HashPassword(password, salt), player.account});
-    return Json::Object({{"inheritanceCode", code}, {"password", password}});
+               {code, player.id, password.salt, password.hash, player.account});
+    return Json::Object({{"inheritanceCode", code}, {"password", password.password}});
+}
+
+std::string Transfers::SaltOf(const std::string& code) {
+    const auto row = store_.QueryOne("SELECT salt FROM transfers WHERE code = ?", {TryParseInt(code).value_or(0)});
+    // A code that does not exist gets a made-up salt, so that its password is hashed as a live code's is and the time
+    // of the refusal tells nothing of which codes are live.
+    return row ? row->Text(0) : std::string(SaltDigits, '0');
 }
 
 Json Transfers::LookUp(const TransferAttempt& attempt) {
@@ -78,16 +94,12 @@ Transfers::Transfer Transfers::Unlock(const TransferAttempt& attempt) {
     RefuseUnless(failures(&TransferAttempt::code) < MaxFailures, Reason::CodeLocked);
 
     const auto row =
-        store_.QueryOne("SELECT salt, passwordHash, oldAccount, newAccount FROM transfers WHERE code = ?", {code});
-    // A code that does not exist is tried against a made-up hash, so that its refusal costs as much as a wrong
-    // password's, and the time of an answer tells nothing of which codes are live.
-    const std::string salt = row ? row->Text(0) : std::string(SaltDigits, '0');
-    const std::string hash = row ? row->Text(1) : std::string(HashDigits, '0');
-    if (!Secrets::IsPassword(attempt.password, salt, hash) || !row) {
+        store_.QueryOne("SELECT passwordHash, oldAccount, newAccount FROM transfers WHERE code = ?", {code});
+    if (!row || !Secrets::SameHash(attempt.passwordHash, row->Text(0))) {
         recentFailures_.emplace(now, remembered);
         throw Refusal(Reason::WrongTransferCode);
     }
-    return {code, accounts_.Authenticate(row->Text(2)), row->Text(3)};
+    return {code, accounts_.Authenticate(row->Text(1)), row->Text(2)};
 }
 
 }  // namespace Tolva

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "engine/base/Log.h"
 #include "server/LocalServer.h"
@@ -47,6 +48,13 @@ int main(int argc, char** argv) try {
     sigemptyset(&endings);
     for (const int ending : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endings, ending);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    // Every connection waiting for its request holds a descriptor, so the server takes all that it may.
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur < descriptors.rlim_max) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
 
     Tolva::Log::EchoToTerminal(true);
     const Tolva::LocalServer server(settings);

@@ -47,6 +47,15 @@ struct BuildOptions {
 // A clean build in a scratch folder without the compiler cache, and the build after one window's source changes.
 int Build(const BuildOptions& options);
 
+struct ServerOptions {
+    int trickling = 32;  // Clients that send their requests a byte a second.
+    int idle = 800;      // Sockets held open without a word.
+    int keys = 60'000;   // In one costly body.
+    int hashes = 28;     // Transfer passwords checked at once.
+};
+// An ordinary command's time at the local server beside slow and costly clients, and how soon a slow one is cut off.
+int Server(const ServerOptions& options);
+
 // Where a real window can open: the display in DISPLAY, or else a virtual one for as long as the process runs.
 // Throws when there is neither.
 void EnsureDisplay();

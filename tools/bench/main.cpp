@@ -1,6 +1,6 @@
 // Measures the game's speed and memory, one mode a figure; each exits with 1 when a figure is over its budget.
 //   puzzle-bench [frame] [--benchmark_filter=...]   the engine's microbenchmarks
-//   puzzle-bench logic | window | launch | memory | build [options]   see --help of each
+//   puzzle-bench logic | window | launch | memory | build | server [options]   see --help of each
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -55,6 +55,14 @@ int Run(int argc, char** argv) {
     buildMode->add_option("--jobs", build.jobs, "Compile jobs");
     buildMode->add_option("--window", build.window, "The window's source, in the project");
 
+    BenchModes::ServerOptions server;
+    CLI::App* serverMode = app.add_subcommand("server", "The local server beside slow, idle and costly clients");
+    serverMode->add_option("--trickling", server.trickling, "Clients sending a byte a second")
+        ->check(CLI::Range(1, 4096));
+    serverMode->add_option("--idle", server.idle, "Idle sockets")->check(CLI::Range(1, 8192));
+    serverMode->add_option("--keys", server.keys, "Keys of the costly body")->check(CLI::Range(1, 80'000));
+    serverMode->add_option("--hashes", server.hashes, "Transfer passwords checked at once")->check(CLI::Range(1, 64));
+
     CLI11_PARSE(app, argc, argv);
     // The modes without a window draw, when they draw, off the screen.
     if (!windowMode->parsed() && !launchMode->parsed()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -65,6 +73,7 @@ int Run(int argc, char** argv) {
         if (launchMode->parsed()) return BenchModes::Launch(launch);
         if (memoryMode->parsed()) return BenchModes::Memory(memory);
         if (buildMode->parsed()) return BenchModes::Build(build);
+        if (serverMode->parsed()) return BenchModes::Server(server);
     } catch (const std::exception& failure) {
         std::cerr << "puzzle-bench: " << failure.what() << std::endl;
         return 2;
