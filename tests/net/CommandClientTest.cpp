@@ -9,6 +9,7 @@
 #include "core/system/NetWaiting.h"
 #include "core/ui/Canvas.h"
 #include "data/player/RoleData.h"
+#include "engine/base/Faults.h"
 #include "engine/http/Http.h"
 #include "engine/templates/Templates.h"
 #include "net/command/NetWorkHttp.h"
@@ -177,6 +178,42 @@ TEST_F(CommandClientTest, SilentServerTimesOutWithinTheTimeLimit) {
     EXPECT_EQ(CountLines("[ERROR Request Processing the request Timed Out]"), 0) << "no error handler is set";
     Send(CommandId::PlayerLogin);
     EXPECT_EQ(CountLines("无法发送消息"), 0);
+}
+
+// A server that writes faster than the game reads, or trickles, costs that command within its time and never a frame.
+TEST_F(CommandClientTest, AnEndlessAnswerFailsTheCommandInTimeAndNeverStallsAFrame) {
+    struct Case {
+        const char* name;
+        std::string start;
+        std::string more;
+        int pauseMilliseconds = 0;
+    };
+    const Case cases[] = {
+        {"interim answers", "", "HTTP/1.1 100 Continue\r\n\r\n"},
+        {"trailer lines", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n\0\0\x03\xE9\r\n0\r\n"s,
+         "X-Trailer: 1\r\n"},
+        {"interim answers, trickled", "", "HTTP/1.1 100 Continue\r\n\r\n", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        slowestFrame = {};
+        const StreamingPeer endless(c.start, c.more, c.pauseMilliseconds);
+        Global::GateUrl = endless.Url();
+        const auto start = std::chrono::steady_clock::now();
+        Send(CommandId::PlayerLogin);
+        ASSERT_TRUE(RunPacedUntil([&] { return CountTips() == 1; }, 4));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2600));
+        EXPECT_LT(slowestFrame, std::chrono::milliseconds(50)) << "the slowest frame";
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(Faults::Count(), 0);
+
+        Send(CommandId::PlayerLogin);
+        EXPECT_EQ(CountLines("无法发送消息"), 0);
+        EXPECT_TRUE(RunUntil([&] { return endless.RequestCount() == 2; }));
+        NetWorkHttp::Instance().Abort();
+        ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    }
 }
 
 TEST_F(CommandClientTest, TransportErrorsReachTheErrorHandler) {

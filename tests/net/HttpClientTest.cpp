@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/http/AnswerReader.h"
 #include "engine/http/Http.h"
 #include "tests/net/NetTest.h"
 #include "tests/net/RawPeer.h"
@@ -94,6 +95,84 @@ TEST_F(HttpClientTest, ARequestThatReadsEveryBodyReadsItsAnswerByEveryFraming) {
         const std::string request = peer.Requests().at(0);
         EXPECT_THAT(request, testing::StartsWith("POST /p?q=1 HTTP/1.1\r\nHost: 127.0.0.1:"));
         EXPECT_EQ(RawHttpPeer::BodyOf(request), "\0raw"s);
+    }
+}
+
+// Bytes that never make an answer: the same piece again and again after a start.
+struct EndlessAnswer {
+    const char* name;
+    std::string start;
+    std::string more;
+    bool head = true;  // Whether the bytes count against the bound of a head, rather than that of a body.
+};
+
+const EndlessAnswer EndlessAnswers[] = {
+    {"interim answers", "", "HTTP/1.1 100 Continue\r\n\r\n"},
+    {"interim answers with headers", "", "HTTP/1.1 102 Processing\r\nX-Wait: 1\r\n\r\n"},
+    {"header lines", "HTTP/1.1 200 OK\r\n", "X-More: 1\r\n"},
+    {"trailer lines", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n", "X-Trailer: 1\r\n"},
+    {"one trailer line", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX-Trailer: ", "1"},
+    {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "1\r\na\r\n", false},
+    {"a body up to the close", "HTTP/1.1 200 OK\r\n\r\n", "body", false},
+};
+
+TEST(AnswerReaderTest, InterimAnswersAndTrailersCountAgainstTheHeadsBound) {
+    for (const EndlessAnswer& answer : EndlessAnswers) {
+        SCOPED_TRACE(answer.name);
+        AnswerReader reader;
+        AnswerReader::Progress progress = reader.Add(answer.start, false);
+        size_t added = answer.start.size();
+        std::string piece;
+        while (piece.size() < (16 << 10)) piece += answer.more;
+        while (progress == AnswerReader::Progress::Reading && added < (1 << 20)) {
+            progress = reader.Add(piece, false);
+            added += piece.size();
+        }
+        if (answer.head) {
+            EXPECT_EQ(progress, AnswerReader::Progress::Broken) << added << " bytes read";
+            EXPECT_LE(added, 96u << 10);
+        } else {
+            EXPECT_EQ(progress, AnswerReader::Progress::Reading) << "a body may be long";
+        }
+    }
+    // Within the bound, both are read and passed over.
+    std::string interim;
+    for (int i = 0; i < 50; ++i) interim += "HTTP/1.1 100 Continue\r\n\r\n";
+    AnswerReader reader;
+    EXPECT_EQ(reader.Add(interim + "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                   "3\r\nabc\r\n0\r\nX-A: 1\r\nX-B: 2\r\n\r\n",
+                         false),
+              AnswerReader::Progress::Done);
+    const HttpResponse response = reader.Take();
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "abc");
+}
+
+// A peer that writes faster than the game reads, or trickles, or holds the connection: the request ends when its time
+// is up, or sooner, and meanwhile every frame reads only a little of it.
+TEST_F(HttpClientTest, EndlessAnswersEndInTimeAndNeverStallAFrame) {
+    std::vector<EndlessAnswer> answers(std::begin(EndlessAnswers), std::end(EndlessAnswers));
+    answers.push_back({"half a body, then nothing", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf", "", false});
+    using Wall = std::chrono::steady_clock;
+    for (const int pause : {0, 20}) {
+        for (const EndlessAnswer& answer : answers) {
+            if (pause && !answer.head) continue;  // A slow body is a silent peer's case.
+            SCOPED_TRACE(std::string(answer.name) + (pause ? ", trickled" : ""));
+            results.clear();
+            slowestFrame = {};
+            const StreamingPeer peer(answer.start, answer.more, pause);
+            const auto start = Wall::now();
+            Send({.url = peer.Url() + "/",
+                  .method = HttpMethod::Post,
+                  .body = "x",
+                  .connectTimeout = 1,
+                  .totalTimeout = 0.5f,
+                  .bodyWithEveryStatus = true});
+            ASSERT_TRUE(RunPacedUntil([&] { return !results.empty(); }));
+            EXPECT_LT(Wall::now() - start, std::chrono::milliseconds(800));
+            EXPECT_NE(results[0].state, HttpState::Finished);
+            EXPECT_LT(slowestFrame, std::chrono::milliseconds(50)) << "the slowest frame";
+        }
     }
 }
 

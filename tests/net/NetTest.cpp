@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "app/GameOptions.h"
 #include "core/Global.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 
 namespace Tolva {
 namespace {
@@ -34,7 +36,11 @@ NetTest::~NetTest() {
 }
 
 void NetTest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) engine_->RunFrame();
+    for (int i = 0; i < count; ++i) {
+        const auto start = Wall::now();
+        engine_->RunFrame();
+        slowestFrame = std::max(slowestFrame, Wall::now() - start);
+    }
 }
 
 bool NetTest::RunUntil(const std::function<bool()>& done, float seconds) {
@@ -49,6 +55,17 @@ bool NetTest::RunUntil(const std::function<bool()>& done, float seconds) {
 
 void NetTest::RunFor(float seconds) {
     RunUntil([] { return false; }, seconds);
+}
+
+bool NetTest::RunPacedUntil(const std::function<bool()>& done, float seconds) {
+    constexpr auto Frame = std::chrono::microseconds(1'000'000 / Time::FramesPerSecond);
+    const auto end = Wall::now() + std::chrono::duration<float>(seconds);
+    for (auto next = Wall::now(); !done(); std::this_thread::sleep_until(next)) {
+        if (Wall::now() > end) return false;
+        RunFrames();
+        next = std::max(next + Frame, Wall::now());
+    }
+    return true;
 }
 
 int NetTest::CountLines(std::string_view part) const {

@@ -2,6 +2,7 @@
 // arrives, and the log kept for reading.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ protected:
     bool RunUntil(const std::function<bool()>& done, float seconds = 5);
     // Runs frames for that many seconds of real time.
     void RunFor(float seconds);
+    // As RunUntil, at the game's own 60 frames a second.
+    bool RunPacedUntil(const std::function<bool()>& done, float seconds = 5);
 
     // Log lines that hold `part`.
     int CountLines(std::string_view part) const;
@@ -33,6 +36,8 @@ protected:
 
     std::vector<std::string> lines;
     std::vector<std::string> faultLines;
+    // The longest that one of the frames run so far took in real time.
+    std::chrono::steady_clock::duration slowestFrame{};
 
 private:
     TemporaryFolder data_;

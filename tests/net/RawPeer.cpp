@@ -1,5 +1,7 @@
 #include "tests/net/RawPeer.h"
 
+#include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -70,6 +72,13 @@ std::string Connection::Receive(size_t count, int milliseconds) const {
     return bytes;
 }
 
+ssize_t Connection::SendSome(std::string_view bytes, int milliseconds) const {
+    if (!WaitFor(descriptor_, POLLOUT, milliseconds)) return 0;
+    const ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0) return sent;
+    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+}
+
 std::string Connection::ReceiveHttpRequest(int milliseconds) const {
     std::string request;
     size_t headEnd = std::string::npos;
@@ -102,6 +111,51 @@ void RawHttpPeer::Serve() {
         } else {
             connection->Send(answer);
         }
+    }
+}
+
+StreamingPeer::StreamingPeer(std::string start, std::string more, int pauseMilliseconds)
+    : start_(std::move(start)), more_(std::move(more)), pauseMilliseconds_(pauseMilliseconds) {
+    // Without a pause, many pieces go in one write, which is as fast as loopback goes.
+    if (pauseMilliseconds_ == 0 && !more_.empty()) {
+        const std::string piece = more_;
+        while (more_.size() < (64 << 10)) more_ += piece;
+    }
+    thread_ = std::jthread([this] { Serve(); });
+}
+
+StreamingPeer::~StreamingPeer() {
+    stopping_ = true;
+    thread_.join();
+}
+
+void StreamingPeer::Serve() {
+    // A connection of its own thread each, so that one held open never keeps the next waiting.
+    std::vector<std::jthread> connections;
+    while (!stopping_) {
+        const int accepted = listener_.Accept(PollStepMilliseconds);
+        if (accepted >= 0) connections.emplace_back([this, accepted] { Stream(Connection(accepted)); });
+    }
+}
+
+void StreamingPeer::Stream(const Connection& connection) {
+    if (connection.ReceiveHttpRequest().empty()) return;
+    ++requests_;
+    // The bytes still to go of the piece under way: `start` first, then `more` each time round.
+    std::string_view left = start_;
+    while (!stopping_) {
+        if (left.empty()) {
+            const bool silent = more_.empty();
+            if (silent || pauseMilliseconds_ > 0) {
+                std::this_thread::sleep_for(
+                    std::chrono::milliseconds(silent ? PollStepMilliseconds : pauseMilliseconds_));
+            }
+            if (silent) continue;
+            left = more_;
+        }
+        const ssize_t sent = connection.SendSome(left, PollStepMilliseconds);
+        if (sent < 0) return;
+        left.remove_prefix(sent);
     }
 }
 

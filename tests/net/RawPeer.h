@@ -6,9 +6,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace Tolva {
 
@@ -41,6 +44,8 @@ public:
     std::string Receive(size_t count, int milliseconds = 2000) const;
     // Reads one HTTP request, head and body; empty when none came.
     std::string ReceiveHttpRequest(int milliseconds = 2000) const;
+    // Sends what there is room for within the time, at most all of `bytes`; -1 once the peer has gone.
+    ssize_t SendSome(std::string_view bytes, int milliseconds) const;
 
 private:
     int descriptor_;
@@ -73,6 +78,29 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
     std::vector<std::pair<std::unique_ptr<Connection>, std::string>> held_;  // With the request each one holds.
+    std::atomic<bool> stopping_ = false;
+    std::jthread thread_;
+};
+
+// Answers every HTTP request with `start` and then with `more`, again and again, as fast as the client reads or
+// with a pause between, until the client goes or the peer is destroyed. It never closes a connection itself.
+class StreamingPeer {
+public:
+    StreamingPeer(std::string start, std::string more, int pauseMilliseconds = 0);
+    ~StreamingPeer();
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(listener_.Port()); }
+    int RequestCount() const { return requests_; }
+
+private:
+    void Serve();
+    void Stream(const Connection& connection);
+
+    Listener listener_;
+    std::string start_;
+    std::string more_;
+    int pauseMilliseconds_;
+    std::atomic<int> requests_ = 0;
     std::atomic<bool> stopping_ = false;
     std::jthread thread_;
 };

@@ -47,18 +47,36 @@ TEST_F(SimpleHttpTest, CallbackRunsBeforeTheHostGoesInTheSameFrame) {
     EXPECT_EQ(calls[0]->response->status, 404) << "the caller reads failures itself";
 }
 
-TEST_F(SimpleHttpTest, PostSendsRawBytesAsJsonOrElseTheForm) {
-    const RawHttpPeer peer([](const std::string&) { return RawHttpPeer::Response(200, ""); });
+TEST_F(SimpleHttpTest, PostWithBothSendsTheFormAndThenTheBytesAndReportsTheBytes) {
+    // The bytes' answer is held until the form's has come, so the first answer to arrive is the form's.
+    RawHttpPeer peer([](const std::string& request) {
+        return RawHttpPeer::BodyOf(request).starts_with("{") ? ""s : RawHttpPeer::Response(200, "form");
+    });
     SimpleHttp::HttpPost(peer.Url() + "/both", HttpFields{{"k", "v"}}, "{\"x\":1}", Record(), 10);
+    ASSERT_TRUE(RunUntil([&] { return peer.Requests().size() == 2; }));
+    RunFor(0.2f);
+    EXPECT_TRUE(calls.empty()) << "the form's answer is not the one reported";
+    peer.AnswerHeld([](const std::string&) { return RawHttpPeer::Response(200, "bytes"); });
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 1; }));
+    ASSERT_TRUE(calls[0]);
+    EXPECT_EQ(calls[0]->response->body, "bytes");
+
     SimpleHttp::HttpPost(peer.Url() + "/form", HttpFields{{"k", "v w"}}, std::nullopt, Record(), 10);
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }));
+    EXPECT_EQ(calls[1]->response->body, "form");
 
     const std::vector<std::string> requests = peer.Requests();
-    ASSERT_EQ(requests.size(), 2u) << "the form of the first call is never sent";
-    EXPECT_THAT(requests[0], testing::HasSubstr("Content-Type: application/json;charset=UTF-8\r\n"));
-    EXPECT_EQ(RawHttpPeer::BodyOf(requests[0]), "{\"x\":1}");
-    EXPECT_EQ(RawHttpPeer::BodyOf(requests[1]), "%6B=%76%20%77");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_THAT(requests,
+                testing::Contains(testing::AllOf(testing::StartsWith("POST /both HTTP/1.1"),
+                                                 testing::HasSubstr("Content-Type: application/json;charset=UTF-8\r\n"),
+                                                 testing::EndsWith("\r\n\r\n{\"x\":1}"))));
+    EXPECT_THAT(requests, testing::Contains(
+                              testing::AllOf(testing::StartsWith("POST /both HTTP/1.1"),
+                                             testing::HasSubstr("Content-Type: application/x-www-form-urlencoded\r\n"),
+                                             testing::EndsWith("\r\n\r\n%6B=%76"))));
+    EXPECT_THAT(requests[2], testing::StartsWith("POST /form HTTP/1.1"));
+    EXPECT_EQ(RawHttpPeer::BodyOf(requests[2]), "%6B=%76%20%77");
 }
 
 TEST_F(SimpleHttpTest, TimeOutReportsNothingAndEndsTheCall) {

@@ -1,7 +1,9 @@
 #include "engine/http/AnswerReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
+#include <utility>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -35,23 +37,41 @@ std::string UrlPart(CURLU* url, CURLUPart part) {
 
 AnswerReader::Progress AnswerReader::Add(std::string_view bytes, bool closed) {
     bytes_.append(bytes);
-    if (!inBody_) {
+    const Progress progress = Read(closed);
+    // What has been read goes, once for all the bytes added, so that nothing is moved more than once.
+    bytes_.erase(0, at_);
+    searched_ = searched_ > at_ ? searched_ - at_ : 0;
+    at_ = 0;
+    return progress;
+}
+
+AnswerReader::Progress AnswerReader::Read(bool closed) {
+    if (part_ == Part::Head) {
         if (const Progress head = ReadHead(); head != Progress::Done) {
             return head == Progress::Reading && closed ? Broken("the connection closed within the head") : head;
         }
+    }
+    if (part_ != Part::Body) {
+        const Progress chunks = ReadChunks();
+        return chunks == Progress::Reading && closed ? Broken("the connection closed within the body") : chunks;
     }
     return ReadBody(closed);
 }
 
 AnswerReader::Progress AnswerReader::ReadHead() {
-    // An interim answer, such as 100 Continue, comes before the real one.
+    // Interim answers, such as 100 Continue, come before the real one.
     while (true) {
-        if (bytes_.size() >= 5 && !bytes_.starts_with("HTTP/")) return Broken("the answer is no HTTP");
-        const size_t end = bytes_.find(HeadEnd);
-        if (end == std::string::npos) {
-            return bytes_.size() > MaxHeadBytes ? Broken("the head of the answer is too long") : Progress::Reading;
+        if (const std::string_view rest = std::string_view(bytes_).substr(at_);
+            rest.size() >= 5 && !rest.starts_with("HTTP/")) {
+            return Broken("the answer is no HTTP");
         }
-        const std::vector<std::string> lines = Split(std::string_view(bytes_).substr(0, end), LineEnd);
+        const size_t end = Find(HeadEnd);
+        const size_t headEnd = end == std::string::npos ? bytes_.size() : end + HeadEnd.size();
+        if (!CountHead(headEnd - at_, end != std::string::npos)) return Broken("the head of the answer is too long");
+        if (end == std::string::npos) return Progress::Reading;
+
+        const std::vector<std::string> lines = Split(std::string_view(bytes_).substr(at_, end - at_), LineEnd);
+        at_ = headEnd;
         const std::string_view status = lines[0];
         const size_t afterVersion = status.find(' ');
         const auto code =
@@ -68,13 +88,12 @@ AnswerReader::Progress AnswerReader::ReadHead() {
                 response_.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
             }
         }
-        bytes_.erase(0, end + HeadEnd.size());
         if (response_.status >= 100 && response_.status < 200) continue;
         break;
     }
-    inBody_ = true;
-    chunked_ = ToLower(response_.Header("Transfer-Encoding")).find("chunked") != std::string::npos;
-    if (const std::string length = response_.Header("Content-Length"); !chunked_ && !length.empty()) {
+    const bool chunked = ToLower(response_.Header("Transfer-Encoding")).find("chunked") != std::string::npos;
+    part_ = chunked ? Part::ChunkSize : Part::Body;
+    if (const std::string length = response_.Header("Content-Length"); !chunked && !length.empty()) {
         length_ = ParseSize(length, 10);
         if (!length_) return Broken(fmt::format("\"{}\" is no length", length));
     }
@@ -82,44 +101,72 @@ AnswerReader::Progress AnswerReader::ReadHead() {
 }
 
 AnswerReader::Progress AnswerReader::ReadBody(bool closed) {
-    if (chunked_) {
-        const Progress chunks = ReadChunks();
-        return chunks == Progress::Reading && closed ? Broken("the connection closed within the body") : chunks;
-    }
+    const size_t count = bytes_.size() - at_;
+    if (count > MaxBodyBytes) return Broken("the body is too long");
     if (length_) {
-        if (bytes_.size() > MaxBodyBytes) return Broken("the body is too long");
-        if (bytes_.size() >= *length_) {
-            response_.body = bytes_.substr(0, *length_);
+        if (count >= *length_) {
+            response_.body = bytes_.substr(at_, *length_);
             return Progress::Done;
         }
         return closed ? Broken("the connection closed within the body") : Progress::Reading;
     }
     // Without a length the body runs to the close.
-    if (bytes_.size() > MaxBodyBytes) return Broken("the body is too long");
     if (!closed) return Progress::Reading;
+    bytes_.erase(0, std::exchange(at_, 0));
     response_.body = std::move(bytes_);
     return Progress::Done;
 }
 
 AnswerReader::Progress AnswerReader::ReadChunks() {
     while (true) {
-        const size_t lineEnd = bytes_.find(LineEnd);
-        if (lineEnd == std::string::npos) {
-            return bytes_.size() > MaxHeadBytes ? Broken("a chunk's size line is too long") : Progress::Reading;
+        if (part_ == Part::ChunkData) {
+            if (bytes_.size() - at_ < chunkLeft_ + LineEnd.size()) return Progress::Reading;
+            response_.body.append(bytes_, at_, chunkLeft_);
+            at_ += chunkLeft_ + LineEnd.size();
+            part_ = Part::ChunkSize;
         }
-        const std::string_view line = std::string_view(bytes_).substr(0, lineEnd);
+        if (part_ == Part::Trailers) {
+            // Trailers that nobody reads, up to an empty line; the last chunk's line end is still ahead.
+            const size_t end = Find(HeadEnd);
+            const size_t trailersEnd = end == std::string::npos ? bytes_.size() : end + HeadEnd.size();
+            if (!CountHead(trailersEnd - at_, end != std::string::npos)) {
+                return Broken("the trailers of the answer are too long");
+            }
+            if (end == std::string::npos) return Progress::Reading;
+            at_ = trailersEnd;
+            return Progress::Done;
+        }
+        const size_t lineEnd = Find(LineEnd);
+        if (lineEnd == std::string::npos) {
+            return bytes_.size() - at_ > MaxHeadBytes ? Broken("a chunk's size line is too long") : Progress::Reading;
+        }
+        const std::string_view line = std::string_view(bytes_).substr(at_, lineEnd - at_);
         const auto size = ParseSize(line.substr(0, line.find(';')), 16);
         if (!size) return Broken(fmt::format("\"{}\" is no chunk size", line));
-        if (*size == 0) {
-            // The last chunk, then trailers that nobody reads, up to an empty line.
-            return bytes_.find(HeadEnd, lineEnd) != std::string::npos ? Progress::Done : Progress::Reading;
-        }
         if (*size > MaxBodyBytes - response_.body.size()) return Broken("the body is too long");
-        const size_t dataStart = lineEnd + LineEnd.size();
-        if (bytes_.size() < dataStart + *size + LineEnd.size()) return Progress::Reading;
-        response_.body.append(bytes_, dataStart, *size);
-        bytes_.erase(0, dataStart + *size + LineEnd.size());
+        if (*size == 0) {
+            at_ = lineEnd;
+            part_ = Part::Trailers;
+        } else {
+            at_ = lineEnd + LineEnd.size();
+            chunkLeft_ = *size;
+            part_ = Part::ChunkData;
+        }
     }
+}
+
+size_t AnswerReader::Find(std::string_view mark) {
+    const size_t found = bytes_.find(mark, std::max(at_, searched_));
+    // A mark cut off at the end is found whole the next time, from its first byte.
+    searched_ =
+        found != std::string::npos ? 0 : std::max(at_, bytes_.size() - std::min(bytes_.size(), mark.size() - 1));
+    return found;
+}
+
+bool AnswerReader::CountHead(size_t count, bool whole) {
+    if (headBytes_ + count > MaxHeadBytes) return false;
+    if (whole) headBytes_ += count;
+    return true;
 }
 
 AnswerReader::Progress AnswerReader::Broken(std::string problem) {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t MaxBodyBytes = 64 << 20;
 constexpr long MaxRedirects = 5;
+constexpr int MaxReadsPerExchange = 4;
 
 long Milliseconds(float seconds) {
     return std::max(1L, static_cast<long>(seconds * 1000));  // libcurl reads 0 as "never".
@@ -102,8 +103,10 @@ std::optional<HttpResult> Transfer::Exchange() {
         if (sent != CURLE_OK) return failed(HttpState::Error, curl_easy_strerror(sent));
         sent_ += count;
     }
+    // A few reads at most, so that a peer that writes faster than they go costs a frame no more than these; the
+    // rest of a long answer comes in the frames after, and the time limit above holds whatever the peer sends.
     std::array<char, 16 << 10> buffer;
-    while (true) {
+    for (int read = 0; read < MaxReadsPerExchange; ++read) {
         size_t count = 0;
         const CURLcode received = curl_easy_recv(Handle(), buffer.data(), buffer.size(), &count);
         if (received == CURLE_AGAIN) return std::nullopt;
@@ -115,6 +118,7 @@ std::optional<HttpResult> Transfer::Exchange() {
         }
         if (count == 0) return failed(HttpState::Error, "the connection closed");
     }
+    return std::nullopt;
 }
 
 curl_socket_t Transfer::Socket() const {

@@ -17,17 +17,23 @@ std::string Encoded(const HttpFields& fields) {
     return Join(pairs, "&");
 }
 
-HttpRequest RequestFor(const HttpInfo& info) {
+HttpRequest Post(const HttpInfo& info, std::string body, std::string contentType) {
+    return {.url = info._url,
+            .method = HttpMethod::Post,
+            .body = std::move(body),
+            .headers = {{"Content-Type", std::move(contentType)}},
+            .connectTimeout = TransportTimeout,
+            .totalTimeout = TransportTimeout};
+}
+
+HttpRequest FormPost(const HttpInfo& info) {
+    return Post(info, Encoded(info._formData.value_or(HttpFields())), "application/x-www-form-urlencoded");
+}
+
+HttpRequest GetRequest(const HttpInfo& info) {
     HttpRequest request{.url = info._url, .connectTimeout = TransportTimeout, .totalTimeout = TransportTimeout};
-    if (info._type == "GET") {
-        if (info._formData) request.url += "?" + Encoded(*info._formData);
-        Log::Info("wwwhttp get url=" + request.url);
-        return request;
-    }
-    request.method = HttpMethod::Post;
-    request.body = info._byteData.value_or(Encoded(info._formData.value_or(HttpFields())));
-    request.headers = {
-        {"Content-Type", info._byteData ? "application/json;charset=UTF-8" : "application/x-www-form-urlencoded"}};
+    if (info._formData) request.url += "?" + Encoded(*info._formData);
+    Log::Info("wwwhttp get url=" + request.url);
     return request;
 }
 
@@ -55,7 +61,13 @@ Ref<SimpleHttp> SimpleHttp::newInstance() {
 
 void SimpleHttp::startHttp(HttpInfo info) {
     if (info._type != "GET" && info._type != "POST") return;
-    request_ = Http::Send(RequestFor(info), this, [this](const HttpResult& result) { Finish(&result); });
+    HttpRequest request = info._type == "GET" ? GetRequest(info) : FormPost(info);
+    if (info._type == "POST" && info._byteData) {
+        // The form, when there is one, still goes out first, unheard: the bytes' request is the one reported.
+        if (info._formData) Http::Send(std::move(request), this, nullptr);
+        request = Post(info, *info._byteData, "application/json;charset=UTF-8");
+    }
+    request_ = Http::Send(std::move(request), this, [this](const HttpResult& result) { Finish(&result); });
     _currentHttpInfo = std::move(info);
 }
 

@@ -18,7 +18,7 @@ struct HttpInfo {
     std::string _type = "GET";
     float _timeOut = 10;
     std::optional<HttpFields> _formData;   // The query of a GET, the form of a POST.
-    std::optional<std::string> _byteData;  // The JSON body of a POST, which takes the form's place.
+    std::optional<std::string> _byteData;  // The JSON body of a POST, sent after the form and reported in its place.
     HttpCallback callbackDel;
 };
 
