@@ -112,7 +112,8 @@ const EndlessAnswer EndlessAnswers[] = {
     {"header lines", "HTTP/1.1 200 OK\r\n", "X-More: 1\r\n"},
     {"trailer lines", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n", "X-Trailer: 1\r\n"},
     {"one trailer line", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX-Trailer: ", "1"},
-    {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "1\r\na\r\n", false},
+    {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "400\r\n" + std::string(1024, 'a') + "\r\n",
+     false},
     {"a body up to the close", "HTTP/1.1 200 OK\r\n\r\n", "body", false},
 };
 
@@ -124,16 +125,13 @@ TEST(AnswerReaderTest, InterimAnswersAndTrailersCountAgainstTheHeadsBound) {
         size_t added = answer.start.size();
         std::string piece;
         while (piece.size() < (16 << 10)) piece += answer.more;
-        while (progress == AnswerReader::Progress::Reading && added < (1 << 20)) {
+        while (progress == AnswerReader::Progress::Reading && added < (4 << 20)) {
             progress = reader.Add(piece, false);
             added += piece.size();
         }
-        if (answer.head) {
-            EXPECT_EQ(progress, AnswerReader::Progress::Broken) << added << " bytes read";
-            EXPECT_LE(added, 96u << 10);
-        } else {
-            EXPECT_EQ(progress, AnswerReader::Progress::Reading) << "a body may be long";
-        }
+        EXPECT_EQ(progress, AnswerReader::Progress::Broken) << added << " bytes read";
+        // A body may be longer than a head, but no longer than a megabyte, which reads as JSON within a few frames.
+        EXPECT_LE(added, answer.head ? (96u << 10) : (1u << 20) + (32u << 10));
     }
     // Within the bound, both are read and passed over.
     std::string interim;

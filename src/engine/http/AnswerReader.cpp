@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view HeadEnd = "\r\n\r\n";
-constexpr size_t MaxBodyBytes = 64 << 20;
+// The answers read this way are small, and one is read as a whole within a frame once it is in: a megabyte of JSON
+// takes some 20 ms, and more than that is refused, so that no peer can hold up a frame for long.
+constexpr size_t MaxBodyBytes = 1 << 20;
 constexpr size_t MaxHeadBytes = 64 << 10;
 
 std::optional<size_t> ParseSize(std::string_view text, int base) {

@@ -1,7 +1,8 @@
 // Reads one HTTP/1.1 response from the bytes of a connection as they arrive: the status line, the headers and the
 // body by its length, in chunks, or up to the close. It reads a body whatever the status, also that of a 204 or 304,
 // which HTTP says carry none and libcurl therefore never reads: some peers send one there all the same.
-// The heads of the interim answers, the head of the answer and its trailers have one bound between them.
+// The heads of the interim answers, the head of the answer and its trailers have one bound between them; the body has
+// its own, of a megabyte.
 #pragma once
 
 #include <optional>
