@@ -1,22 +1,17 @@
-#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/base/Files.h"
 #include "net/records/CommandId.h"
 #include "tests/server/GameServerCaller.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/support/CleanRunTest.h"
+#include "tools/driver/LoopbackClient.h"
 
 namespace Tolva {
 namespace {
@@ -29,43 +24,6 @@ constexpr const char* Password = "Lantern42";
 constexpr auto Promptly = 500ms;
 // The server gives a request 3 s from its connection; this leaves room for a busy machine.
 constexpr auto CutOffWithin = 6s;
-
-// One connection of a client that speaks bytes, open until it is destroyed or the server closes it.
-class RawClient {
-public:
-    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawClient() { ::close(socket_); }
-    RawClient(const RawClient&) = delete;
-
-    bool Connected() const { return connected_; }
-    void Send(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return;
-            bytes.remove_prefix(sent);
-        }
-    }
-    // Whether the server has closed the connection, after the answer that it may have given.
-    bool Ended() {
-        pollfd entry{.fd = socket_, .events = POLLIN};
-        if (::poll(&entry, 1, 0) <= 0) return false;
-        char bytes[4096];
-        for (;;) {
-            const ssize_t got = ::recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
-            if (got <= 0) return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-            answer.append(bytes, got);
-        }
-    }
-
-    std::string answer;
-
-private:
-    int socket_;
-    bool connected_ = false;
-};
 
 std::string PostRequest(const std::string& path, const std::string& body) {
     return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body);
@@ -80,10 +38,10 @@ protected:
     SlowClientTest() : server(data.Path()), player(server.Url()) { player.Register("Mira", 30); }
 
     int Port() const { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
-    std::vector<std::unique_ptr<RawClient>> Connect(int count) const {
-        std::vector<std::unique_ptr<RawClient>> clients;
+    std::vector<std::unique_ptr<LoopbackClient>> Connect(int count) const {
+        std::vector<std::unique_ptr<LoopbackClient>> clients;
         for (int i = 0; i < count; ++i) {
-            clients.push_back(std::make_unique<RawClient>(Port()));
+            clients.push_back(std::make_unique<LoopbackClient>(Port()));
             EXPECT_TRUE(clients.back()->Connected());
         }
         return clients;
@@ -126,7 +84,7 @@ TEST_F(SlowClientTest, SlowAndIdleClientsHoldUpNobodyAndAreCutOff) {
                                   {"idle sockets", 800, "", ""}};
     struct Slow {
         const Case& kind;
-        std::unique_ptr<RawClient> client;
+        std::unique_ptr<LoopbackClient> client;
         SteadyClock::duration endedAfter = SteadyClock::duration::max();
     };
     std::vector<Slow> clients;
@@ -163,7 +121,7 @@ TEST_F(SlowClientTest, SlowAndIdleClientsHoldUpNobodyAndAreCutOff) {
         for (const Slow& slow : clients) {
             if (&slow.kind != &c) continue;
             ASSERT_LT(slow.endedAfter, CutOffWithin) << "each connection is cut off";
-            EXPECT_THAT(slow.client->answer, testing::Not(testing::StartsWith("HTTP/1.1 200"))) << "and not answered";
+            EXPECT_THAT(slow.client->Answer(), testing::Not(testing::StartsWith("HTTP/1.1 200"))) << "and not answered";
         }
     }
 }

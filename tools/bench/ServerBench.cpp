@@ -2,20 +2,14 @@
 // a byte a second, hold sockets open without a word, send a body that is costly to read, or have passwords hashed;
 // and how soon a trickling client is cut off. Every client is on loopback, and each load is bounded in count and time.
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "app/GameOptions.h"
 #include "engine/base/Faults.h"
@@ -25,6 +19,7 @@
 #include "server/LocalServer.h"
 #include "tools/bench/Figures.h"
 #include "tools/bench/Modes.h"
+#include "tools/driver/LoopbackClient.h"
 
 namespace Tolva::BenchModes {
 namespace {
@@ -42,39 +37,7 @@ double MillisecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
-// A connection that speaks bytes, closed with the object.
-class RawClient {
-public:
-    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        Require(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-                "cannot connect to the server");
-    }
-    ~RawClient() { ::close(socket_); }
-    RawClient(const RawClient&) = delete;
-
-    void Send(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return;
-            bytes.remove_prefix(sent);
-        }
-    }
-    // Whether the server has closed the connection, after what answer it gave.
-    bool Ended() const {
-        pollfd entry{.fd = socket_, .events = POLLIN};
-        if (::poll(&entry, 1, 0) <= 0) return false;
-        char bytes[4096];
-        for (;;) {
-            const ssize_t got = ::recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
-            if (got <= 0) return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-        }
-    }
-
-private:
-    int socket_;
-};
-using Clients = std::vector<std::unique_ptr<RawClient>>;
+using Clients = std::vector<std::unique_ptr<LoopbackClient>>;
 
 std::string Request(std::string_view method, const std::string& target, const std::string& body = "") {
     return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", method, target, body.size(),
@@ -96,7 +59,10 @@ public:
 
     Clients Connect(int count) const {
         Clients clients;
-        for (int i = 0; i < count; ++i) clients.push_back(std::make_unique<RawClient>(Port()));
+        for (int i = 0; i < count; ++i) {
+            clients.push_back(std::make_unique<LoopbackClient>(Port()));
+            Require(clients.back()->Connected(), "cannot connect to the server");
+        }
         return clients;
     }
 
