@@ -1,4 +1,5 @@
 // From the home screen into a level: the start window, its boosters, the stamina it costs.
+#include "board/play/StageSwitcher.h"
 #include "core/resources/ResManager.h"
 #include "data/levels/GameMatchLevel.h"
 #include "data/levels/MatchData.h"
@@ -104,6 +105,14 @@ TEST_F(LevelStartTest, ABoardFileThatCannotBeReadAddsNoGoals) {
               std::to_string(ParseInts(first->ClearData.MatchCollectCount).at(0)))
         << "the first board's goals alone";
     EXPECT_EQ(TextOf("EnterMatchWindow.BoosterSlot[0]/Count"), "+") << "the window is set up to its end";
+    EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+
+    // On the board, the damaged next board is told as a missing one is, and the first board plays.
+    if (FindOpen("ActivityContinueSuccessWindow")) Do("tap ActivityContinueSuccessWindow.PlayBtn");
+    Do({"tap EnterMatchWindow.PlayBtn", "wait 1"});
+    ASSERT_TRUE(Board());
+    EXPECT_TRUE(FindOpen("SuperBoxMessageWindow")) << "the configuration-error box";
+    EXPECT_FALSE(Board()->Stages().hasNextChildLevel);
     EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 

@@ -39,7 +39,13 @@ void StageSwitcher::InitChildMatchData(RowPtr<GameMatchLevel> level) {
     if (!level) return Log::Error("没有关卡数据");
     const std::vector<std::string>& files = level->LevelName;
     if (childLevel >= static_cast<int>(files.size())) return GameLog::Log("没有子关卡");
-    const std::optional<MatchData> data = Global::LoadMatchData(files[childLevel]);
+    std::optional<MatchData> data;
+    try {
+        data = Global::LoadMatchData(files[childLevel]);
+    } catch (const Fault& failure) {
+        // A file that is there but does not read is told as a missing one is, and the board in play goes on.
+        Log::Error(failure.what());
+    }
     if (!data) {
         Super::OpenSuperBoxMessageWindow("缺少子关卡数据");
         return;
