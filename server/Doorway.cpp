@@ -16,7 +16,7 @@ namespace Tolva {
 namespace {
 
 // A head longer than this goes to a worker unfinished, and is read on there, against the same deadline.
-constexpr size_t HeadLimit = 16 * 1024;
+constexpr size_t HeadLimit = size_t{16} * 1024;
 constexpr std::string_view HeadEnd = "\r\n\r\n";
 // Descriptors kept free of waiting connections, for the store and the answers.
 constexpr size_t SpareDescriptors = 64;

@@ -59,14 +59,15 @@ std::vector<GuildStaminaMsgData> StaminaBoard::Messages(const Player& reader, in
     for (const SqlRow& row : store_.Query("SELECT gifts.id, giver, name, gold, sendTime, isTaken FROM gifts "
                                           "JOIN players ON players.id = giver WHERE taker = ? ORDER BY gifts.id",
                                           {reader.id})) {
+        std::vector<int64_t> takers;
+        if (!row.Int(5)) takers.push_back(reader.id);
         messages.push_back({.MsgType = StaminaMsgType::Gift,
                             .staminaId = row.Int(0),
                             .userId = row.Long(1),
                             .playerName = row.Text(2),
                             .helpCount = row.Int(3),
                             .sendTime = Store::ToDateTime(row.Long(4)),
-                            .helpUserIdList = std::vector<int64_t>{}});
-        if (!row.Int(5)) messages.back().helpUserIdList->push_back(reader.id);
+                            .helpUserIdList = std::move(takers)});
     }
     for (GuildStaminaMsgData& ask : Asks(guildId)) {
         const bool concernsReader = ask.userId == reader.id || HasHelped(ask, reader);

@@ -65,7 +65,7 @@ std::string ActivityMnager::GetTuanDuiPlayerReward(int type, int num) const {
     if ((type != Milestone && type != GuildRank) || !tuanduiactivitysystemData || num < 1) return "";
     // The first section holds the milestones' labels. A row too short for the reward asked for has none.
     const auto sections = Split(tuanduiactivitysystemData->Params, '|');
-    if (sections.size() <= static_cast<size_t>(type + 1)) return "";
+    if (sections.size() <= static_cast<size_t>(type) + 1) return "";
     const auto numbers = Split(sections[type + 1], ',');
     const size_t last = static_cast<size_t>(num) * (type == Milestone ? 1 : 2);
     if (numbers.size() < last) return "";

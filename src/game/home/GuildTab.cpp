@@ -244,7 +244,8 @@ void GuildTab::RefreshGetTiLiMessage(int staminaId, int amount) {
     const auto stored = std::ranges::find(StaminaList, staminaId, &GuildStaminaMsgData::staminaId);
     if (stored == StaminaList.end()) return;
     if (stored->MsgType == StaminaMsgType::Gift) {
-        if (HasPlayer() && stored->helpUserIdList) std::erase(*stored->helpUserIdList, Player().UserID);
+        std::optional<std::vector<int64_t>>& takers = stored->helpUserIdList;
+        if (HasPlayer() && takers) std::erase(*takers, Player().UserID);
         Raise(HomeEvent::GiftGold, {.IDType = stored->helpCount});
     } else if (stored->MsgType == StaminaMsgType::Ask) {
         std::vector<Ref<Node>> icons;

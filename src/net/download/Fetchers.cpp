@@ -95,7 +95,8 @@ Routine AssetLoadUrl::InitLoadingImg(Ref<AssetLoadUrl> self, std::string url) {
     Fetch(url, self, [loaded](const std::optional<std::string>& bytes) { *loaded = bytes; });
     co_await Wait::Until([&] { return loaded->has_value() || !self; });
     if (!self) co_return;
-    if (const auto picture = PictureOf(**loaded, url)) self->Raise(FetchEvent::Fetched, {.obj = picture});
+    if (const auto picture = PictureOf(loaded->value_or(std::nullopt), url))
+        self->Raise(FetchEvent::Fetched, {.obj = picture});
     if (self) self->DestroyNode();
 }
 

@@ -44,7 +44,7 @@ void TopHoneyMatchItem::InitMatchItemHandler() {
 
 void TopHoneyMatchItem::DestoryItem() {
     // Not the cover's own: its tiles must let go of it after the removal and before the return to the pool.
-    MatchItem::DestoryItem();
+    MatchItem::DestoryItem();  // NOLINT(bugprone-parent-virtual-call): the cover's own would recycle it too soon
     if (tiled_) MatchTools::RemoveAutoHoneyItem(*HoneyItem);
     tiled_ = false;
     Recycle();
@@ -105,7 +105,7 @@ void TopCuratinMatchItem::NorClear(int ClearColor) {
 void TopCuratinMatchItem::BombClear(int id) {
     MatchItem& head = Head();
     if (&head != this) return head.BombClear(id);
-    MatchItem::BombClear(id);
+    TopCoverItem::BombClear(id);
 }
 
 void TopCuratinMatchItem::LeaveCollectList() {
@@ -114,6 +114,7 @@ void TopCuratinMatchItem::LeaveCollectList() {
 }
 
 void TopCuratinMatchItem::SetClearState() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the curtain leaves its list and shows its health before it goes
     MatchItem::SetClearState();
     if (isSpecialHead) LeaveCollectList();
     ShowHp();
