@@ -112,7 +112,7 @@ TEST_F(CommandPacketTest, AnAnswersMissingOrNullListIsToldApartFromAnEmptyOne) {
         NetHttpPacket::FromAnswer("\x00\x00\x03\xFF{\"errorStr\":null}"s).UnpackMessage<NetResponse>()->errorStr);
 }
 
-// Null fills only a text or a list (or a record that issue 19 let be left out); a number, a date or anything inside a
+// Null fills only a text or a list (or a record that an answer may leave out); a number, a date or anything inside a
 // list fails to read, as a value of another kind does.
 TEST_F(CommandPacketTest, AnAnswerTakesNullOnlyInItsTextsAndLists) {
     const auto reads = []<class T>(T*, std::string_view json) {
