@@ -1,7 +1,10 @@
 // The timed events as a player meets them: the home's event icons on any date, real clears that fill the pass, the
 // daily missions and the collect bar and keep the claims over a restart, and a win streak that brings its bombs.
 #include "core/text/Languages.h"
+#include "core/widgets/CommonItem.h"
+#include "data/events/ActivitySystemData.h"
 #include "data/events/EventTables.h"
+#include "data/player/Flags.h"
 #include "features/events/ActivityMnager.h"
 #include "tests/game/RoadTest.h"
 
@@ -67,6 +70,28 @@ INSTANTIATE_TEST_SUITE_P(MonthEnds, EventIconsTest,
                          [](const testing::TestParamInfo<DateTime>& info) {
                              return fmt::format("{}x{:02}", info.param.Year(), info.param.Month());
                          });
+
+// Every event icon is an item that carries its event; the month icon marks once that the month state has ended.
+TEST_F(EventsInPlayTest, EachEventIconCarriesItsEventAndTheMonthIconMarksTheMonthStatesEndOnce) {
+    Home(25);
+    const std::pair<std::string_view, int> icons[] = {{"ZhanLingBtn", ActivityId::BattlePass},
+                                                      {"DailyMisBtn", ActivityId::DailyMissions},
+                                                      {"TuanDuiBtn", ActivityId::Team}};
+    for (const auto& [name, event] : icons) {
+        const Ref<CommonItem> icon = FindControl(fmt::format("GameMainUI.{}", name))->GetComponent<CommonItem>();
+        ASSERT_TRUE(icon) << name;
+        EXPECT_EQ(icon->ID, event) << name;
+    }
+    EXPECT_FALSE(IsShown("GameMainUI.MonthBtn/SelectObj"));
+    Flag::Set(Flag::MonthEnd);
+    Open("ZhanLingBtn", "ZhanLingWindow");
+    Do({"tap ZhanLingWindow.CloseBtn", "wait 0.5"});
+    EXPECT_TRUE(IsShown("GameMainUI.MonthBtn/SelectObj")) << "the icons were rebuilt after the month state ended";
+    EXPECT_FALSE(Flag::IsSet(Flag::MonthEnd));
+    Open("DailyMisBtn", "DailyMisWindow");
+    Do({"tap DailyMisWindow.CloseBtn", "wait 0.5"});
+    EXPECT_FALSE(IsShown("GameMainUI.MonthBtn/SelectObj")) << "once";
+}
 
 TEST_F(EventsInPlayTest, ARealClearFillsThePassTheDailyMissionAndTheCollectBarAndTheClaimsOutliveARestart) {
     Home(9);
