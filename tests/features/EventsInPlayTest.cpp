@@ -6,6 +6,7 @@
 #include "data/events/EventTables.h"
 #include "data/player/Flags.h"
 #include "features/events/ActivityMnager.h"
+#include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
 
 namespace Tolva {
@@ -54,11 +55,17 @@ TEST_P(EventIconsTest, TheHomeShowsThePassWithItsRunningCountdownTheDailyMission
     EXPECT_TRUE(IsShown("GameMainUI.ActivityCollectObj"));
     const std::string before = TextOf("GameMainUI.ZhanLingBtn/NumberLabel");
     EXPECT_THAT(before, testing::MatchesRegex("00M:0[0-9]S"));
+    // Nothing of this month's pass is left to claim, so its icon has no red dot.
+    ASSERT_TRUE(Events().GetZhanLingState());
+    Events().zhanLingData->lists.at(0) = {.ID = 1, .comtype = PassReward::Claimed, .viptype = PassReward::Claimed};
+    Zone().gameMainUI->RefreshActivityObj(false);
+    EXPECT_FALSE(IsShown("GameMainUI.ZhanLingBtn/SelectObj"));
     Do("wait 2");
     EXPECT_NE(TextOf("GameMainUI.ZhanLingBtn/NumberLabel"), before) << "the countdown runs";
     Do("wait 10");
     EXPECT_THAT(TextOf("GameMainUI.ZhanLingBtn/NumberLabel"), testing::MatchesRegex("(2[789]|30)D:23H"))
         << "the next month's pass";
+    EXPECT_TRUE(IsShown("GameMainUI.ZhanLingBtn/SelectObj")) << "whose first level is there to claim";
     EXPECT_TRUE(IsShown("GameMainUI.ZhanLingBtn"));
     EXPECT_TRUE(IsShown("GameMainUI.DailyMisBtn"));
     EXPECT_TRUE(IsShown("GameMainUI.ActivityCollectObj"));

@@ -146,6 +146,11 @@ void MainView::Update() {
     if (activirtTime >= 1) {
         activirtTime = 0;
         const Ref<ActivityMnager> events = ActivityMnager::Current();
+        // A period that ended under the home started its event again: the icons and the bar show the new one.
+        if (events && shownPeriods_ && events->Periods() != *shownPeriods_) {
+            StopCollectSlider();
+            RefreshActivityObj(false);
+        }
         if (ZhanLingItem && ZhanLingItem->NumberLabel && events && events->GetZhanLingState()) {
             ZhanLingItem->NumberLabel->SetText(TimeToNextMonth());
         }
@@ -187,6 +192,7 @@ void MainView::RefreshActivityObj(bool isMove) {
     RightItems.resize(std::min<size_t>(RightItems.size(), 1));
     ZhanLingItem = nullptr;
     const Ref<ActivityMnager> events = ActivityMnager::Current();
+    shownPeriods_ = events ? std::optional(events->Periods()) : std::nullopt;
     // The month icon points out once that the month state has ended.
     const bool monthEnded = Flag::IsSet(Flag::MonthEnd);
     if (monthEnded) Flag::Clear(Flag::MonthEnd);
@@ -304,8 +310,11 @@ Routine MainView::StartActivityCollectSlider() {
         CollectMask->SetActive(false);
         co_return;
     }
-    // The bar reaches the top before the mission is counted and paid.
+    // The bar reaches the top before the mission is counted and paid; a period that ended meanwhile took the pieces
+    // with it, and the home shows the new one.
+    const DateTime period = collect.StartTime;
     co_await FillCollectSlider(from, 1, t);
+    if (!events.activityCollectData || events.activityCollectData->StartTime != period) co_return;
     events.ToSetCollectTargetCount(t - c);
     // The reward of a finished mission is the player's even when it was the last of the chain.
     const std::vector<std::string> parts = Split(reward, ',');

@@ -2,7 +2,10 @@
 // in two columns and the collect event's bar.
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/Tween.h"
+#include "features/events/EventRecords.h"
 #include "game/home/HomePage.h"
 
 namespace Tolva {
@@ -58,6 +61,8 @@ private:
     Controls<CommonItem> RightItems{this, "RightItems"};
     std::vector<Ref<CommonItem>> LeftItems;
     Ref<CommonItem> ZhanLingItem;
+    // Of the records that the icons and the collect bar were last built from, once the event manager is there.
+    std::optional<EventPeriods> shownPeriods_;
 
     Control<Node> ActivityCollectObj{this, "ActivityCollectObj"};
     Control<Button> ActivityCollectBtn{this, "ActivityCollectBtn"};
