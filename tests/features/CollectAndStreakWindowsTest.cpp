@@ -1,13 +1,18 @@
 // The collect event's two windows and the win streak's window.
+#include "core/time/GameClock.h"
 #include "core/widgets/CommonItem.h"
+#include "data/events/ActivitySystemData.h"
 #include "data/events/EventTables.h"
+#include "data/levels/GMatchItemData.h"
 #include "data/tables/Goods.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawOrder.h"
 #include "features/collect/ActivityCollectWindow.h"
 #include "features/events/ActivityMnager.h"
 #include "features/streak/ActivityContinueSuccessWindow.h"
 #include "game/controller/EventRouter.h"
+#include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
 
 namespace Tolva {
@@ -47,6 +52,94 @@ TEST_F(CollectAndStreakWindowsTest, TheChainListsTheLastMissionFirstAndMarksTheD
     Shot("collect-compact");
     Do({"tap ActivityCollectWindow1.PlayBtn", "wait 0.5"});
     EXPECT_TRUE(FindOpen("EnterMatchWindow")) << "the play button leads to the level";
+}
+
+// A done row's tick is what lies on top at its place: nothing of the row is drawn over it.
+TEST_F(CollectAndStreakWindowsTest, ADoneMissionShowsItsTickOverItsRow) {
+    Home(9);
+    ASSERT_TRUE(Events().GetActivityCollectState());
+    ActivityCollectData& collect = *Events().activityCollectData;
+    collect.CurMissionID = 9;
+    collect.CurTarget = 0;
+    Events().RefreshActivityCollectData();
+    Do({"tap GameMainUI.ActivityCollectBtn", "wait 1"});
+    ASSERT_TRUE(FindOpen<ActivityCollectWindow>());
+    const auto rows = FindOpen<ActivityCollectWindow>()->GetNode().GetComponentsInChildren<CommonItem>();
+    ASSERT_EQ(rows.size(), 10u);
+    const CommonItem& done = *rows.back();  // Mission 1.
+    ASSERT_TRUE(done.SelectObj->IsActiveInHierarchy());
+    const std::vector<PlacedNode>& order = BuildDrawOrder();
+    const auto place = [&](const Node& node) {
+        return std::ranges::find(order, &node, &PlacedNode::node) - order.begin();
+    };
+    const Node& tick = *done.SelectObj->Children().front();
+    ASSERT_LT(place(tick), static_cast<std::ptrdiff_t>(order.size())) << "the tick is drawn";
+    const Vec2 centre = WindowRect(tick).Center();
+    for (auto i = place(tick) + 1; i < static_cast<std::ptrdiff_t>(order.size()); ++i) {
+        const Node& over = *order[i].node;
+        if (over.roles.drawable && over.IsInside(done.GetNode()) && WindowRect(over).Contains(centre)) {
+            ADD_FAILURE() << over.GetPath() << " is drawn over the done tick";
+        }
+    }
+    Do("wait 1");
+    Shot("collect-done-rows");
+}
+
+// Left open over its period's end, the window shows the chain from its first mission, and so does the home's bar.
+TEST_F(CollectAndStreakWindowsTest, APeriodThatEndsUnderTheWindowStartsTheChainAgainOnTheWindowAndTheHome) {
+    Home(9);
+    ASSERT_TRUE(Events().GetActivityCollectState());
+    ActivityCollectData& collect = *Events().activityCollectData;
+    collect.CurMissionID = 3;
+    collect.CurTarget = 0;
+    Events().RefreshActivityCollectData();
+    collect.CollectTargetCount = 12;
+    Zone().gameMainUI->RefreshActivityObj(false);
+    ASSERT_EQ(TextOf("GameMainUI.CollectProgressLabel"), "12/60");
+    // Two seconds before the period ends.
+    const auto event = Global::GetActivitySystemDataDict(ActivityId::Collect);
+    const TimeSpan left = collect.StartTime.AddDays(event->LoopOpenTime) - Global::GetCurUTCTime();
+    Do(fmt::format("clock {}", left.Ticks() / TimeSpan::TicksPerSecond - 2));
+    Do({"tap GameMainUI.ActivityCollectBtn", "wait 1"});
+    ASSERT_TRUE(FindOpen<ActivityCollectWindow>());
+    ASSERT_EQ(TextOf("ActivityCollectWindow.SliderLabel"), "12/60");
+
+    Do("wait 3");
+    ASSERT_EQ(collect.CurMissionID, 1) << "the new period starts the chain again";
+    const auto first = Global::GetActivityCollectMissionData(1);
+    const std::string firstPiece = Global::GetGMatchItemData(first->Target)->Icon;
+    EXPECT_EQ(TextOf("ActivityCollectWindow.SliderLabel"), "0/25");
+    EXPECT_EQ(FindControl("ActivityCollectWindow.collectSprite")->GetComponent<Sprite>()->GetSpriteName(), firstPiece);
+    EXPECT_THAT(TextOf("ActivityCollectWindow.timeLabel"), testing::StartsWith("06D")) << "a whole period to go";
+    for (const auto& row : FindOpen<ActivityCollectWindow>()->GetNode().GetComponentsInChildren<CommonItem>()) {
+        EXPECT_GT(row->ID, 0) << "no mission of the new period is done";
+    }
+    Shot("collect-new-period");
+
+    Do({"tap ActivityCollectWindow.CloseBtn", "wait 1.5"});
+    EXPECT_EQ(TextOf("GameMainUI.CollectProgressLabel"), "0/25");
+    EXPECT_EQ(FindControl("GameMainUI.CollectIcon")->GetComponent<Sprite>()->GetSpriteName(), firstPiece);
+}
+
+// Pieces of a period that ends while the home's bar fills with them are gone with it: they neither count nor pay.
+TEST_F(CollectAndStreakWindowsTest, PiecesStillFillingTheBarWhenThePeriodEndsGoWithIt) {
+    Home(9);
+    ASSERT_TRUE(Events().GetActivityCollectState());
+    ActivityCollectData& collect = *Events().activityCollectData;
+    ASSERT_EQ(collect.CurMissionID, 1);
+    collect.NewCollectTargetCount = 30;  // More than the first mission's 25.
+    const int64_t gold = Player().Gold;
+    Zone().gameMainUI->RefreshActivityObj(false);
+    Do("wait 1");  // The pieces have flown in and the bar is on its way up.
+    ASSERT_TRUE(IsShown("GameMainUI.CollectMask"));
+    Do("clock 604800");
+    Events().RefreshActivityData();
+    ASSERT_EQ(collect.NewCollectTargetCount, 0) << "a new period";
+    Do("wait 2");
+    EXPECT_EQ(Player().Gold, gold) << "the finished mission of the old period pays nothing";
+    EXPECT_EQ(collect.CurMissionID, 1);
+    EXPECT_EQ(collect.CollectTargetCount, 0);
+    EXPECT_EQ(TextOf("GameMainUI.CollectProgressLabel"), "0/25");
 }
 
 TEST_F(CollectAndStreakWindowsTest, EveryRewardOfTheChainShowsFromTheBoardsAtlas) {

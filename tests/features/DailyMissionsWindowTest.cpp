@@ -1,4 +1,5 @@
 // The daily missions window: finished missions first and claimed ones last, the chests, claim-all and the new day.
+#include "core/time/GameClock.h"
 #include "data/events/EventTables.h"
 #include "engine/storage/Preferences.h"
 #include "features/daily/DailyMisWindow.h"
@@ -102,6 +103,34 @@ TEST_F(DailyMissionsWindowTest, TheChestsPayOnceTheirCountIsReachedAndTheNextDay
     EXPECT_TRUE(Events().dailyMissionData->GetRewardMission.empty());
     EXPECT_TRUE(IsShown("DailyMisWindow.TwoNoneObj"));
     EXPECT_EQ(TextOf("DailyMisWindow.CollectValueLabel"), "0");
+}
+
+// Left open over midnight, the window shows the new day: no mission is finished yet and the chest bar is empty.
+TEST_F(DailyMissionsWindowTest, AWindowLeftOpenOverMidnightShowsTheNewDayFromItsStart) {
+    Home(9);
+    ASSERT_TRUE(Events().CheckDailyMission());
+    for (const int kind : {1, 2, 3, 4}) Events().ToGetMissionProgress(kind, 1000);  // Five missions.
+    OpenDaily();
+    Do("tap DailyMisWindow.OneGetBtn");
+    TakeGoods();
+    // One more finished mission waits to be claimed, and the bar has risen to today's claims.
+    Events().ToGetMissionProgress(MissionKind::StaminaRequests, 1);
+    Zone().events.dailyMisWindow->RefreshWindow();
+    Do("wait 3");
+    const auto bar = [] { return FindControl("DailyMisWindow.MissionCountSlider")->GetComponent<ProgressBar>(); };
+    ASSERT_GT(bar()->GetValue(), 0.5f);
+    ASSERT_TRUE(IsShown("DailyMisWindow.GetBtn"));
+    Shot("daily-before-midnight");
+
+    const DateTime now = Global::GetCurUTCTime();
+    Do(fmt::format("clock {}", (23 - now.Hour()) * 3600 + (59 - now.Minute()) * 60 + (59 - now.Second())));
+    Do("wait 2");
+    ASSERT_TRUE(Events().dailyMissionData->GetRewardMission.empty()) << "the new day has begun";
+    EXPECT_EQ(TextOf("DailyMisWindow.CollectValueLabel"), "0");
+    EXPECT_EQ(bar()->GetValue(), 0.f) << "the bar starts from the new day's count";
+    EXPECT_FALSE(IsShown("DailyMisWindow.GetBtn")) << "no mission is finished on the new day";
+    EXPECT_TRUE(IsShown("DailyMisWindow.OneNoneObj"));
+    Shot("daily-after-midnight");
 }
 
 TEST_F(DailyMissionsWindowTest, ARowsRewardIconShowsTheGoodsWithItsCount) {

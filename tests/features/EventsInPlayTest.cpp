@@ -1,8 +1,12 @@
 // The timed events as a player meets them: the home's event icons on any date, real clears that fill the pass, the
 // daily missions and the collect bar and keep the claims over a restart, and a win streak that brings its bombs.
 #include "core/text/Languages.h"
+#include "core/widgets/CommonItem.h"
+#include "data/events/ActivitySystemData.h"
 #include "data/events/EventTables.h"
+#include "data/player/Flags.h"
 #include "features/events/ActivityMnager.h"
+#include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
 
 namespace Tolva {
@@ -51,11 +55,17 @@ TEST_P(EventIconsTest, TheHomeShowsThePassWithItsRunningCountdownTheDailyMission
     EXPECT_TRUE(IsShown("GameMainUI.ActivityCollectObj"));
     const std::string before = TextOf("GameMainUI.ZhanLingBtn/NumberLabel");
     EXPECT_THAT(before, testing::MatchesRegex("00M:0[0-9]S"));
+    // Nothing of this month's pass is left to claim, so its icon has no red dot.
+    ASSERT_TRUE(Events().GetZhanLingState());
+    Events().zhanLingData->lists.at(0) = {.ID = 1, .comtype = PassReward::Claimed, .viptype = PassReward::Claimed};
+    Zone().gameMainUI->RefreshActivityObj(false);
+    EXPECT_FALSE(IsShown("GameMainUI.ZhanLingBtn/SelectObj"));
     Do("wait 2");
     EXPECT_NE(TextOf("GameMainUI.ZhanLingBtn/NumberLabel"), before) << "the countdown runs";
     Do("wait 10");
     EXPECT_THAT(TextOf("GameMainUI.ZhanLingBtn/NumberLabel"), testing::MatchesRegex("(2[789]|30)D:23H"))
         << "the next month's pass";
+    EXPECT_TRUE(IsShown("GameMainUI.ZhanLingBtn/SelectObj")) << "whose first level is there to claim";
     EXPECT_TRUE(IsShown("GameMainUI.ZhanLingBtn"));
     EXPECT_TRUE(IsShown("GameMainUI.DailyMisBtn"));
     EXPECT_TRUE(IsShown("GameMainUI.ActivityCollectObj"));
@@ -67,6 +77,28 @@ INSTANTIATE_TEST_SUITE_P(MonthEnds, EventIconsTest,
                          [](const testing::TestParamInfo<DateTime>& info) {
                              return fmt::format("{}x{:02}", info.param.Year(), info.param.Month());
                          });
+
+// Every event icon is an item that carries its event; the month icon marks once that the month state has ended.
+TEST_F(EventsInPlayTest, EachEventIconCarriesItsEventAndTheMonthIconMarksTheMonthStatesEndOnce) {
+    Home(25);
+    const std::pair<std::string_view, int> icons[] = {{"ZhanLingBtn", ActivityId::BattlePass},
+                                                      {"DailyMisBtn", ActivityId::DailyMissions},
+                                                      {"TuanDuiBtn", ActivityId::Team}};
+    for (const auto& [name, event] : icons) {
+        const Ref<CommonItem> icon = FindControl(fmt::format("GameMainUI.{}", name))->GetComponent<CommonItem>();
+        ASSERT_TRUE(icon) << name;
+        EXPECT_EQ(icon->ID, event) << name;
+    }
+    EXPECT_FALSE(IsShown("GameMainUI.MonthBtn/SelectObj"));
+    Flag::Set(Flag::MonthEnd);
+    Open("ZhanLingBtn", "ZhanLingWindow");
+    Do({"tap ZhanLingWindow.CloseBtn", "wait 0.5"});
+    EXPECT_TRUE(IsShown("GameMainUI.MonthBtn/SelectObj")) << "the icons were rebuilt after the month state ended";
+    EXPECT_FALSE(Flag::IsSet(Flag::MonthEnd));
+    Open("DailyMisBtn", "DailyMisWindow");
+    Do({"tap DailyMisWindow.CloseBtn", "wait 0.5"});
+    EXPECT_FALSE(IsShown("GameMainUI.MonthBtn/SelectObj")) << "once";
+}
 
 TEST_F(EventsInPlayTest, ARealClearFillsThePassTheDailyMissionAndTheCollectBarAndTheClaimsOutliveARestart) {
     Home(9);

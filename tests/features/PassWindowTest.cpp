@@ -3,6 +3,7 @@
 #include "core/time/Dates.h"
 #include "core/time/GameClock.h"
 #include "features/events/ActivityMnager.h"
+#include "features/pass/ZhanLingItem.h"
 #include "features/pass/ZhanLingWindow.h"
 #include "game/controller/EventRouter.h"
 #include "tests/game/RoadTest.h"
@@ -21,6 +22,15 @@ protected:
         ASSERT_TRUE(FindOpen<ZhanLingWindow>());
     }
     void ClosePass() { Do({"tap ZhanLingWindow.CloseBtn", "wait 0.3"}); }
+    // The mark that the first track of a level's row shows.
+    std::string FirstTrackMark(int level) {
+        const auto rows = FindOpen<ZhanLingWindow>()->GetNode().GetComponentsInChildren<ZhanLingItem>();
+        const Node& row = rows.at(level - 1)->GetNode();
+        for (const char* mark : {"LeftLuckObj", "LeftOnClickObj", "LeftFinishObj"}) {
+            if (row.Find(mark)->IsActiveSelf()) return mark;
+        }
+        return "";
+    }
     void TakeGoods() {
         Do("wait 1");
         if (FindOpen("GetGoodsWindow")) Do({"tap GetGoodsWindow.CloseBtn", "wait 0.5"});
@@ -101,23 +111,42 @@ TEST_F(PassWindowTest, ARewardThatCannotBeClaimedNowExplainsItselfInATooltip) {
     EXPECT_EQ(Pass().lists[0].comtype, PassReward::Claimed);
 }
 
-TEST_F(PassWindowTest, ANewMonthStartsThePassAnewAndTheCountdownMovesOnToTheNextMonth) {
+// The window stays open over the month's end: it shows the new month, whose rewards it pays.
+TEST_F(PassWindowTest, ANewMonthStartsThePassAnewUnderTheOpenWindowAndTheCountdownMovesOnToTheNextMonth) {
     Home(9);
     // Two seconds before the month ends.
     const TimeSpan left = Global::GetNextMonthFirstData() - Global::GetCurUTCTime();
     Do(fmt::format("clock {}", left.Ticks() / TimeSpan::TicksPerSecond - 2));
     ASSERT_TRUE(Events().GetZhanLingState());
     Pass().Level = 4;
+    for (ZhanLingItemData& item : Pass().lists) {
+        if (item.ID <= 4) item.comtype = item.viptype = PassReward::Claimable;
+    }
     Pass().lists[0].comtype = PassReward::Claimed;
     OpenPass();
     EXPECT_THAT(TextOf("ZhanLingWindow.TimeLabel"), testing::StartsWith("00M:0"));
-    Do("wait 3");
+    ASSERT_EQ(FirstTrackMark(1), "LeftFinishObj") << "claimed this month";
+    ASSERT_EQ(FirstTrackMark(3), "LeftOnClickObj") << "reached this month";
+    Do("wait 3.5");
     EXPECT_THAT(TextOf("ZhanLingWindow.TimeLabel"), testing::StartsWith("2")) << "counting to the following month";
-    ClosePass();
-    Events().RefreshZhanLingData();
     EXPECT_EQ(Pass().Level, 1);
-    EXPECT_EQ(Pass().lists[0].comtype, PassReward::Claimable) << "the first level is reached again, unclaimed";
     EXPECT_EQ(Pass().lists[3].comtype, PassReward::NotReached);
+
+    // What the window shows is the new month: level 1 claimable again, level 3 out of reach, the bar at the start.
+    EXPECT_EQ(FirstTrackMark(1), "LeftOnClickObj");
+    EXPECT_EQ(FirstTrackMark(3), "LeftLuckObj");
+    EXPECT_EQ(TextOf("ZhanLingWindow.levelLabel"), "2");
+    EXPECT_EQ(TextOf("ZhanLingWindow.levelProgressLabel"), "0/1");
+    Do({"tap ZhanLingWindow.LeftOnClickBtn[2]", "wait 0.2"});
+    EXPECT_TRUE(FindOpen("OnClickWindow")) << "level 3 explains that it is not reached yet";
+    Do({"tap OnClickWindow.MaskBtn", "wait 0.2"});
+    const int64_t gold = Player().Gold;
+    Do("tap ZhanLingWindow.LeftOnClickBtn");
+    TakeGoods();
+    EXPECT_EQ(Player().Gold, gold + 50) << "the first level pays again";
+    EXPECT_EQ(Pass().lists[0].comtype, PassReward::Claimed);
+    EXPECT_EQ(FirstTrackMark(1), "LeftFinishObj");
+    Shot("pass-new-month");
 }
 
 }  // namespace

@@ -63,6 +63,44 @@ TEST_F(TeamEventTest, TheWindowShowsBothRankingsAndAClaimedRewardStaysClaimed) {
     EXPECT_TRUE(FindOpen("GetGoodsWindow")) << "the others are still there";
 }
 
+// A claim is refused only for index 0 or an index already claimed; 1 to 3 pay, and every accepted index is kept.
+TEST_F(TeamEventTest, OnlyIndexZeroOrAnIndexAlreadyClaimedIsRefused) {
+    Home(25);
+    JoinAGuild();
+    OpenTeamWindow();
+    Do({"tap TuanDuiWindow.GuildBtn", "wait 0.5"});
+    TuanDuiWindow& window = *FindOpen<TuanDuiWindow>();
+    std::string raised;  // Each raise as "ID/IDType/Text".
+    window.DPSelectedItem = [&raised, forward = window.DPSelectedItem](Ref<Object> sender,
+                                                                       const DPSelectedItemEventArgs& args) {
+        raised += fmt::format("{}/{}/{}", args.ID, args.IDType, args.Text);
+        if (forward) forward(sender, args);
+    };
+    struct Claim {
+        bool guild;
+        int index;
+        std::string_view raises;
+        std::vector<int> claimed;
+    };
+    const Claim claims[] = {
+        {false, 2, "5/100002/", {2}}, {false, 2, "", {2}},        {false, 0, "", {2}},          {false, 4, "", {2, 4}},
+        {false, -1, "", {2, 4, -1}},  {false, 4, "", {2, 4, -1}}, {true, 1, "6/0/0,1000", {1}}, {true, 1, "", {1}},
+        {true, 0, "", {1}},           {true, 5, "", {1, 5}},
+    };
+    for (const Claim& claim : claims) {
+        raised.clear();
+        if (claim.guild) {
+            window.GetGuildReward(claim.index);
+        } else {
+            window.GetPlayerReward(claim.index);
+        }
+        const std::string what = fmt::format("{} {}", claim.guild ? "guild" : "player", claim.index);
+        EXPECT_EQ(raised, claim.raises) << what;
+        EXPECT_EQ(claim.guild ? window.GuildClaims() : window.PlayerClaims(), claim.claimed) << what;
+    }
+    Do("wait 1");
+}
+
 TEST_F(TeamEventTest, WithoutAGuildThereIsNoTeamEvent) {
     Home(25);
     Raise(HomeEvent::TeamEvent);

@@ -40,6 +40,7 @@ bool ActivityCollectBase::InitActivity() {
     const auto mission = Global::GetActivityCollectMissionData(collect.CurMissionID);
     // The chain may have finished since the window was offered.
     if (!mission || collect.CurTarget == ActivityCollectData::Finished) return false;
+    shownPeriod_ = collect.StartTime;
     ShowTimeLeft();
     if (const auto piece = Global::GetGMatchItemData(mission->Target)) collectSprite->SetSpriteName(piece->Icon);
     collectSprite->SetLocalPosition({0, LiftsPlane() && collectSprite->GetSpriteName() == LiftedPiece ? 16.f : 0.f});
@@ -64,11 +65,22 @@ void ActivityCollectBase::ShowTimeLeft() {
     timeLabel->SetText(Global::GetTimeStr(std::max(end - Global::GetCurUTCTime(), TimeSpan{})));
 }
 
+bool ActivityCollectBase::ShowsPastPeriod(bool checkOpen) const {
+    if (!shownPeriod_) return false;
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    if (!events || !events->activityCollectData || events->activityCollectData->StartTime != *shownPeriod_) return true;
+    return checkOpen && !Global::CheckEventRealOpen(ActivityId::Collect);
+}
+
 void ActivityCollectBase::Update() {
     _time += Time::Delta();
-    if (_time <= 1.f) return;
-    _time = 0;
-    ShowTimeLeft();
+    const bool tick = _time > 1.f;
+    if (tick) _time = 0;
+    if (ShowsPastPeriod(tick)) {
+        shownPeriod_.reset();
+        if (!InitActivity()) return Raise(ActivityCollectEvent::Close);
+    }
+    if (tick) ShowTimeLeft();
 }
 
 float ActivityCollectWindow::ChainOffset(int open) {

@@ -2,7 +2,10 @@
 // window also lists the whole chain; the compact one offers to go and play.
 #pragma once
 
+#include <optional>
+
 #include "core/ui/UserControl.h"
+#include "engine/base/DateTime.h"
 
 namespace Tolva {
 
@@ -13,7 +16,8 @@ enum class ActivityCollectEvent { Close = 0, Next = 1 };  // Next: help on the f
 
 class ActivityCollectBase : public UserControl {
 public:
-    // Gives false, and shows nothing, when the chain has no current mission.
+    // Gives false, and shows nothing, when the chain has no current mission. A window left open over the period's end
+    // shows the new period itself, or asks to be closed when the event has nothing to show.
     bool InitActivity();
 
 protected:
@@ -23,6 +27,8 @@ protected:
 private:
     void Update() override;
     void ShowTimeLeft();
+    // The record started again, or the event closed, since the window was filled.
+    bool ShowsPastPeriod(bool checkOpen) const;
 
     Control<Label> timeLabel{this, "timeLabel"};
     Control<ProgressBar> countslider{this, "countslider"};
@@ -31,6 +37,7 @@ private:
     Control<Sprite> rewardSprite{this, "rewardSprite"};
     Control<Label> rewardCountLabel{this, "rewardCountLabel"};
     float _time = 0;
+    std::optional<DateTime> shownPeriod_;
 };
 
 class ActivityCollectWindow final : public ActivityCollectBase {

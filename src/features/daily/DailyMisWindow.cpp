@@ -76,6 +76,12 @@ void DailyMisWindow::RefreshWindow() {
     ShowChest(DailyMissionData::LargeChest, *TwoRewardLabel, *TwoNoneObj, *TwoLuckObj, *TwoCanGetObj);
     protime = 0;
     MaxPro = ClaimedShare();
+    // The bar only rises within a day; the new day's count is where it starts from.
+    if (ShowsPastDay()) {
+        CurMissPro = MaxPro;
+        MissionCountSlider->SetValue(CurMissPro);
+    }
+    if (events.dailyMissionData) shownDay_ = events.dailyMissionData->StartTime;
     CollectValueLabel->SetNumber(events.GetMissionProgress(MissionKind::MissionsClaimed));
 
     const auto claimed = [&events](const DailyMissionData& mission) {
@@ -97,6 +103,11 @@ void DailyMisWindow::RefreshWindow() {
     DailyMissGrid->Reposition();
 }
 
+bool DailyMisWindow::ShowsPastDay() const {
+    const std::optional<DailyPlayMissionData>& daily = Events().dailyMissionData;
+    return daily && shownDay_ && daily->StartTime != *shownDay_;
+}
+
 std::vector<int> DailyMisWindow::ShownMissions() const {
     std::vector<int> shown;
     for (const auto& row : DailyMisItemLists) {
@@ -106,6 +117,8 @@ std::vector<int> DailyMisWindow::ShownMissions() const {
 }
 
 void DailyMisWindow::OnRow(const DPSelectedItemEventArgs& args) {
+    // A row of the day before speaks for a mission that has started again: the tap shows the new day instead.
+    if (ShowsPastDay()) return RefreshWindow();
     if (args.As<DailyMisItemEvent>() == DailyMisItemEvent::Claim) {
         if (Events().ToGetDailyMission(args.IDType)) Raise(DailyMisEvent::Claimed, {.IDType = args.IDType});
         return;
@@ -139,6 +152,7 @@ void DailyMisWindow::ShowCountdown() {
 }
 
 void DailyMisWindow::Update() {
+    if (ShowsPastDay()) RefreshWindow();
     if (CurMissPro < MaxPro) {
         protime += Time::Delta();
         if (protime >= BarStepSeconds) {

@@ -2,9 +2,11 @@
 // left until the day changes. The controller grants what is claimed.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/ui/UserControl.h"
+#include "engine/base/DateTime.h"
 
 namespace Tolva {
 
@@ -20,7 +22,7 @@ enum class DailyMisEvent {
 
 class DailyMisWindow final : public UserControl {
 public:
-    // Chests and rows from the record.
+    // Chests and rows from the record. On a new day the chest bar starts again from the new day's count.
     void RefreshWindow();
     void ClaimAll();
     // The missions of the rows, top to bottom.
@@ -29,6 +31,8 @@ public:
 private:
     void InitializeComponent() override;
     void Update() override;
+    // The missions started again at midnight while the window showed the day before.
+    bool ShowsPastDay() const;
     void OnRow(const DPSelectedItemEventArgs& args);
     void OnChest(int chest, const Node& anchor);
     void ShowChest(int chest, Label& target, Node& none, Node& claimed, Node& claimable);
@@ -59,6 +63,7 @@ private:
     float MaxPro = 0;      // Where it is heading.
     bool canTime = false;
     float _time = 0, protime = 0;
+    std::optional<DateTime> shownDay_;
 };
 
 }  // namespace Tolva

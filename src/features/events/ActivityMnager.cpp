@@ -52,6 +52,13 @@ void ActivityMnager::ToClearProgress() {
     if (CheckTuanDui() && SendTeamClear) SendTeamClear();
 }
 
+EventPeriods ActivityMnager::Periods() const {
+    const auto start = [](const auto& record) {
+        return record ? std::optional<DateTime>(record->StartTime) : std::nullopt;
+    };
+    return {start(zhanLingData), start(dailyMissionData), start(activityCollectData)};
+}
+
 bool ActivityMnager::CheckTuanDui() const {
     return Global::CheckEventRealOpen(ActivityId::Team);
 }

@@ -26,6 +26,7 @@ public:
     // One poll of every event; runs at creation and once a second.
     void RefreshActivityData();
     void ToClearProgress();
+    EventPeriods Periods() const;
     // Tells the server of a clear while the team event is open. The controller sets it.
     std::function<void()> SendTeamClear;
 

@@ -1,6 +1,7 @@
 // The player's progress in each timed event. The records belong to the device, not to the account.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,14 @@ struct PlayContinueSuccessData {
     DateTime StartTime;
 
     JSON_FIELDS(CurSuccess, Success, LastSuccess, StartTime)
+};
+
+// The periods that the loaded records belong to. A record that starts again belongs to another one, so a screen that
+// keeps what it showed can tell that it shows a period that is over.
+struct EventPeriods {
+    std::optional<DateTime> pass, daily, collect;
+
+    bool operator==(const EventPeriods&) const = default;
 };
 
 }  // namespace Tolva

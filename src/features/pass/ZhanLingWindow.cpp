@@ -38,17 +38,24 @@ TOLVA_COMPONENT(ZhanLingWindow);
 void ZhanLingWindow::InitializeComponent() {
     RaiseOnClick(CloseBtn, ZhanLingEvent::Close);
     RaiseOnClick(HelpBtn, ZhanLingEvent::Help);
-    ActivityMnager& events = Events();
-    events.GetZhanLingState();
-    for (int i = 0; i < MaxLevelUps && events.RefreshZhanLingLevel(); ++i) {
-    }
+    Events().GetZhanLingState();
     Global::GetTexture2D1(zhanlingNameTexture, "gold-bg-z", PictureFolder);
     Global::GetTexture2D1(freeTexture, "blue-title-z", PictureFolder);
     Global::GetTexture2D1(vipTexture, "yellow-title-z", PictureFolder);
+    ShowMonth();
+    if (Events().zhanLingData) StartCoroutine(ShowRowsOneByOne());
+}
+
+void ZhanLingWindow::ShowMonth() {
+    ActivityMnager& events = Events();
+    for (int i = 0; i < MaxLevelUps && events.RefreshZhanLingLevel(); ++i) {
+    }
     ShowCountdown();
-    RefreshWindow();
+    FillRows();
+    fill_.Stop();
     if (!events.zhanLingData) return;
     const ZhanLingData& pass = *events.zhanLingData;
+    shownMonth_ = pass.StartTime;
     if (const auto row = events.BattlePassData.Find(pass.LastLevel)) {
         if (row->Level == BattlePassData::LastLevel) {
             ShowBar(pass.Level, pass.Progress, 0);
@@ -57,11 +64,20 @@ void ZhanLingWindow::InitializeComponent() {
             ShowBar(pass.LastLevel + 1, 0, row->Level);
         }
     }
-    StartCoroutine(FillLevels());
-    StartCoroutine(ShowRowsOneByOne());
+    fill_ = StartCoroutine(FillLevels());
+}
+
+bool ZhanLingWindow::ShowsPastMonth() const {
+    const std::optional<ZhanLingData>& pass = Events().zhanLingData;
+    return pass && shownMonth_ && pass->StartTime != *shownMonth_;
 }
 
 void ZhanLingWindow::RefreshWindow() {
+    if (ShowsPastMonth()) return ShowMonth();
+    FillRows();
+}
+
+void ZhanLingWindow::FillRows() {
     ActivityMnager& events = Events();
     if (!events.zhanLingData) return;
     const ZhanLingData& pass = *events.zhanLingData;
@@ -79,6 +95,8 @@ void ZhanLingWindow::RefreshWindow() {
 }
 
 void ZhanLingWindow::OnRow(const ZhanLingItem& row, const DPSelectedItemEventArgs& args) {
+    // A row of the month before speaks for a reward that is gone: the tap shows the new month instead.
+    if (ShowsPastMonth()) return ShowMonth();
     const auto item = std::any_cast<ZhanLingItemData>(args.obj);
     const bool first = args.As<ZhanLingItemEvent>() == ZhanLingItemEvent::First;
     const int state = first ? item.comtype : item.viptype;
@@ -155,6 +173,7 @@ void ZhanLingWindow::ShowCountdown() {
 }
 
 void ZhanLingWindow::Update() {
+    if (ShowsPastMonth()) ShowMonth();
     _time += Time::Delta();
     if (_time < 1.f) return;
     _time -= 1.f;

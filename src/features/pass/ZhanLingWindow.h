@@ -2,7 +2,10 @@
 // since the window was last open, and the time left until the pass starts again next month.
 #pragma once
 
+#include <optional>
+
 #include "core/ui/UserControl.h"
+#include "engine/base/DateTime.h"
 #include "engine/scene/Routine.h"
 
 namespace Tolva {
@@ -18,7 +21,7 @@ enum class ZhanLingEvent {
 
 class ZhanLingWindow final : public UserControl {
 public:
-    // Rebuilds the rows from the pass record.
+    // Rebuilds the rows from the pass record; a pass that has started again since is shown from its start.
     void RefreshWindow();
 
     // At most this many level-ups are applied at one opening.
@@ -27,6 +30,11 @@ public:
 private:
     void InitializeComponent() override;
     void Update() override;
+    // The levels gained since the last opening, the rows and the bar, of the month that the record is in now.
+    void ShowMonth();
+    // The pass started again at the month's end while the window showed the month before.
+    bool ShowsPastMonth() const;
+    void FillRows();
     void OnRow(const ZhanLingItem& row, const DPSelectedItemEventArgs& args);
     // The tooltip of a reward that cannot be claimed now, at the row's anchor of its track.
     void ShowTip(const ZhanLingItem& row, const ZhanLingItemData& item, bool first, int state);
@@ -47,6 +55,8 @@ private:
     Control<Picture> freeTexture{this, "freeTexture"};
     Control<Picture> vipTexture{this, "vipTexture"};
     float _time = 0;  // Seconds since the countdown was last shown.
+    std::optional<DateTime> shownMonth_;
+    RoutineHandle fill_;
 };
 
 }  // namespace Tolva

@@ -160,20 +160,18 @@ void TuanDuiWindow::OnMilestone(int k) {
 }
 
 void TuanDuiWindow::GetPlayerReward(int index) {
-    if (index < 1 || index > Milestones || Holds(_TuanDuiActData.GetAwardList, index)) {
-        return Log::Error("领取失败");
-    }
-    Raise(TuanDuiEvent::MilestoneClaimed, {.IDType = rewardIds_[index - 1]});
+    if (index == 0 || Holds(_TuanDuiActData.GetAwardList, index)) return Log::Error("领取失败");
+    // Only the three milestones pay; any other index the controller accepts is kept as claimed all the same.
+    if (index >= 1 && index <= Milestones) Raise(TuanDuiEvent::MilestoneClaimed, {.IDType = rewardIds_[index - 1]});
     _TuanDuiActData.GetAwardList.push_back(index);
     RefreshItem();
 }
 
 void TuanDuiWindow::GetGuildReward(int index) {
-    if (!_TuanDuiActTeamListData || index < 1 || index > Milestones ||
-        Holds(_TuanDuiActTeamListData->GetAwardList, index)) {
+    if (!_TuanDuiActTeamListData || index == 0 || Holds(_TuanDuiActTeamListData->GetAwardList, index)) {
         return Log::Error("领取失败");
     }
-    Raise(TuanDuiEvent::GuildRewardClaimed, {.Text = guildRewards_[index - 1]});
+    if (index >= 1 && index <= Milestones) Raise(TuanDuiEvent::GuildRewardClaimed, {.Text = guildRewards_[index - 1]});
     _TuanDuiActTeamListData->GetAwardList.push_back(index);
     RefreshItem();
 }

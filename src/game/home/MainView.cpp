@@ -7,9 +7,11 @@
 #include "core/time/Dates.h"
 #include "core/time/GameClock.h"
 #include "core/time/TimeTexts.h"
+#include "core/widgets/CommonItem.h"
 #include "data/events/ActivitySystemData.h"
 #include "data/events/EventTables.h"
 #include "data/levels/GMatchItemData.h"
+#include "data/player/Flags.h"
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
 #include "data/tables/ExpeditionTables.h"
@@ -28,18 +30,25 @@
 namespace Tolva {
 namespace {
 
-struct EventIcon {
-    const char* name;
-    std::optional<HomeEvent> raises;
-};
-
-EventIcon GetActivityPrefab(int eventId) {
+// The icon's template in "Prefabs/UI/Prefab/".
+std::string_view GetActivityPrefab(int eventId) {
     switch (eventId) {
-    case ActivityId::BattlePass: return {"ZhanLingBtn", HomeEvent::BattlePass};
-    case ActivityId::DailyMissions: return {"DailyMisBtn", HomeEvent::DailyMissions};
-    case ActivityId::Team: return {"TuanDuiBtn", HomeEvent::TeamEvent};
-    case ActivityId::UpdateNotice: return {"UpdateBtn", HomeEvent::StorePage};
-    default: return {"MonthBtn", std::nullopt};
+    case ActivityId::BattlePass: return "ZhanLingBtn";
+    case ActivityId::DailyMissions: return "DailyMisBtn";
+    case ActivityId::Team: return "TuanDuiBtn";
+    case ActivityId::UpdateNotice: return "UpdateBtn";
+    default: return "MonthBtn";
+    }
+}
+
+// What a tap on an event's icon asks for; the icons of the other events only show.
+std::optional<HomeEvent> IconEvent(int eventId) {
+    switch (eventId) {
+    case ActivityId::BattlePass: return HomeEvent::BattlePass;
+    case ActivityId::DailyMissions: return HomeEvent::DailyMissions;
+    case ActivityId::Team: return HomeEvent::TeamEvent;
+    case ActivityId::UpdateNotice: return HomeEvent::StorePage;
+    default: return std::nullopt;
     }
 }
 
@@ -136,10 +145,14 @@ void MainView::Update() {
     activirtTime += Time::Delta();
     if (activirtTime >= 1) {
         activirtTime = 0;
-        if (ZhanLingItem && ActivityMnager::Current() && ActivityMnager::Current()->GetZhanLingState()) {
-            if (const Ref<Label> label = ZhanLingItem->Find("NumberLabel").As<Node>()->GetComponent<Label>()) {
-                label->SetText(TimeToNextMonth());
-            }
+        const Ref<ActivityMnager> events = ActivityMnager::Current();
+        // A period that ended under the home started its event again: the icons and the bar show the new one.
+        if (events && shownPeriods_ && events->Periods() != *shownPeriods_) {
+            StopCollectSlider();
+            RefreshActivityObj(false);
+        }
+        if (ZhanLingItem && ZhanLingItem->NumberLabel && events && events->GetZhanLingState()) {
+            ZhanLingItem->NumberLabel->SetText(TimeToNextMonth());
         }
     }
     if (Live2DClick) return;
@@ -151,35 +164,43 @@ void MainView::Update() {
 }
 
 void MainView::AddEventIcon(int eventId, bool right) {
-    const EventIcon icon = GetActivityPrefab(eventId);
-    const Ref<Node> item = Templates::Instantiate(fmt::format("Prefabs/UI/Prefab/{}", icon.name),
+    const Ref<Node> node = Templates::Instantiate(fmt::format("Prefabs/UI/Prefab/{}", GetActivityPrefab(eventId)),
                                                   right ? RightGrid->GetNode() : LeftGrid->GetNode());
-    (right ? static_cast<std::vector<Ref<Node>>&>(RightItems) : LeftItems).push_back(item);
-    if (const Ref<Button> button = item->GetComponent<Button>(); button && icon.raises) {
-        button->SetOnClick(WhileAlive([this, event = *icon.raises] { Raise(event); }));
-    }
-    const Ref<Node> dot = item->Find("SelectObj");
+    const Ref<CommonItem> item = node->GetComponent<CommonItem>();
+    Require(item, "the icon of event {} is no CommonItem", eventId);
+    (right ? static_cast<std::vector<Ref<CommonItem>>&>(RightItems) : LeftItems).push_back(item);
+    item->ID = eventId;
+    item->ReportTo(*this, [this](const DPSelectedItemEventArgs& args) { OnEventIcon(args); });
     const ActivityMnager* events = ActivityMnager::Current().Get();
     if (eventId == ActivityId::BattlePass) {
         ZhanLingItem = item;
-        if (const Ref<Node> number = item->Find("NumberLabel"))
-            number->GetComponent<Label>()->SetText(TimeToNextMonth());
-        if (dot) dot->SetActive(events && PassHasReward(*events));
+        if (item->NumberLabel) item->NumberLabel->SetText(TimeToNextMonth());
+        if (item->SelectObj) item->SelectObj->SetActive(events && PassHasReward(*events));
     } else if (eventId == ActivityId::DailyMissions) {
-        if (dot) dot->SetActive(events && DailyHasReward(*events));
+        if (item->SelectObj) item->SelectObj->SetActive(events && DailyHasReward(*events));
     }
 }
 
+void MainView::OnEventIcon(const DPSelectedItemEventArgs& args) {
+    if (const auto event = IconEvent(args.IDType)) Raise(*event);
+}
+
 void MainView::RefreshActivityObj(bool isMove) {
-    for (const Ref<Node>& item : LeftItems) item->Destroy();
+    for (const Ref<CommonItem>& item : LeftItems) item->DestroyNode();
     LeftItems.clear();
-    for (size_t i = RightItems.size(); i-- > 1;) RightItems[i]->Destroy();
+    for (size_t i = RightItems.size(); i-- > 1;) RightItems[i]->DestroyNode();
     RightItems.resize(std::min<size_t>(RightItems.size(), 1));
     ZhanLingItem = nullptr;
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    shownPeriods_ = events ? std::optional(events->Periods()) : std::nullopt;
+    // The month icon points out once that the month state has ended.
+    const bool monthEnded = Flag::IsSet(Flag::MonthEnd);
+    if (monthEnded) Flag::Clear(Flag::MonthEnd);
+    if (!RightItems.empty() && RightItems[0]->SelectObj) RightItems[0]->SelectObj->SetActive(monthEnded);
 
     RowList<ActivitySystemData> open = Global::GetOpenActivityLists();
     std::ranges::stable_sort(open, {}, [](const auto& row) { return row->SortID; });
-    const bool canUpdate = ActivityMnager::Current() && ActivityMnager::Current()->CanUpdate;
+    const bool canUpdate = events && events->CanUpdate;
     for (const auto& row : open) {
         if (row->LeftRight == -1 || (row->ID == ActivityId::UpdateNotice && !canUpdate)) continue;
         if (row->LeftRight != 0 && row->LeftRight != 1) return Super::OpenSuperBoxMessageWindow("活动表错误");
@@ -289,8 +310,11 @@ Routine MainView::StartActivityCollectSlider() {
         CollectMask->SetActive(false);
         co_return;
     }
-    // The bar reaches the top before the mission is counted and paid.
+    // The bar reaches the top before the mission is counted and paid; a period that ended meanwhile took the pieces
+    // with it, and the home shows the new one.
+    const DateTime period = collect.StartTime;
     co_await FillCollectSlider(from, 1, t);
+    if (!events.activityCollectData || events.activityCollectData->StartTime != period) co_return;
     events.ToSetCollectTargetCount(t - c);
     // The reward of a finished mission is the player's even when it was the last of the chain.
     const std::vector<std::string> parts = Split(reward, ',');

@@ -2,11 +2,15 @@
 // in two columns and the collect event's bar.
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/Tween.h"
+#include "features/events/EventRecords.h"
 #include "game/home/HomePage.h"
 
 namespace Tolva {
 
+class CommonItem;
 class Picture;
 class UIMoveItem;
 
@@ -37,6 +41,8 @@ private:
     void Awake() override;
     bool ExpeditionNeedsLook() const;
     void AddEventIcon(int eventId, bool right);
+    // A tap on an event icon: IDType is its event.
+    void OnEventIcon(const DPSelectedItemEventArgs& args);
     Routine StartActivityCollectSlider();
     Routine FillCollectSlider(float from, float to, int target);
     void ShowCollectCount(int count, int target);
@@ -52,9 +58,11 @@ private:
     Control<Grid> LeftGrid{this, "LeftGrid"};
     Control<Grid> RightGrid{this, "RightGrid"};
     // The right column's first entry is part of the screen and stays through every rebuild.
-    Controls<Node> RightItems{this, "RightItems"};
-    std::vector<Ref<Node>> LeftItems;
-    Ref<Node> ZhanLingItem;
+    Controls<CommonItem> RightItems{this, "RightItems"};
+    std::vector<Ref<CommonItem>> LeftItems;
+    Ref<CommonItem> ZhanLingItem;
+    // Of the records that the icons and the collect bar were last built from, once the event manager is there.
+    std::optional<EventPeriods> shownPeriods_;
 
     Control<Node> ActivityCollectObj{this, "ActivityCollectObj"};
     Control<Button> ActivityCollectBtn{this, "ActivityCollectBtn"};
