@@ -27,8 +27,23 @@ constexpr int NotFound = 404;
 constexpr int PayloadTooLarge = 413;
 constexpr int InternalError = 500;
 
+// The connection that this worker thread is serving.
+thread_local int servedSocket = -1;
+
+// A caller sends nothing after its one request, so the end of its stream, or a reset, means that it has given up
+// waiting and closed the connection.
+bool CallerWaits(int socket) {
+    char next = 0;
+    const ssize_t got = ::recv(socket, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR));
+}
+
 WebRequest Translate(const httplib::Request& request, std::string body = "") {
-    return {request.path, {request.params.begin(), request.params.end()}, std::move(body), request.remote_addr};
+    return {request.path,
+            {request.params.begin(), request.params.end()},
+            std::move(body),
+            request.remote_addr,
+            [socket = servedSocket] { return CallerWaits(socket); }};
 }
 
 // As HTTP writes a date: "Tue, 29 Dec 2026 01:15:23 GMT".
@@ -211,6 +226,7 @@ private:
     // One request a connection, so that no idle connection lingers on a worker.
     void Serve(Arrival& arrival) {
         const int socket = arrival.socket;
+        servedSocket = socket;
         const auto close = [socket] {
             ::shutdown(socket, SHUT_RDWR);
             ::close(socket);

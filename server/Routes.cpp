@@ -14,6 +14,9 @@ constexpr int Failed = NetResponse::Failed;
 constexpr int RegistrationRefused = 5;
 constexpr const char* PlayerTable = "OfficialMatchRoleTabel";
 
+// Undoes the work of a request whose caller has stopped waiting.
+struct CallerGone {};
+
 Json ParseOrNull(std::string_view text) {
     return Json::TryParse(text).value_or(Json());
 }
@@ -35,11 +38,13 @@ std::optional<HostedFile> Routes::Get(const WebRequest& request) {
     }
     const std::scoped_lock lock(mutex_);
     const std::string account = request.Value("account");
-    const auto answer = [&](const std::function<Json()>& work) { return Answer(account, {Failed, Failed}, work); };
+    const auto answer = [&](const std::function<Json()>& work) {
+        return Answer(request, account, {Failed, Failed}, work);
+    };
     const auto addressee = [&] { return accounts_.Authenticate(account, ParseLong(request.Value("user_id"))); };
 
     if (path == "/register") {
-        return Answer(account, {RegistrationRefused, RegistrationRefused}, [&] { return Register(request); });
+        return Answer(request, account, {RegistrationRefused, RegistrationRefused}, [&] { return Register(request); });
     }
     if (path == "/get_mail") return answer([&] { return mailboxes_.List(addressee()); });
     if (path == "/receiving_mails") {
@@ -54,10 +59,10 @@ std::optional<HostedFile> Routes::Post(const WebRequest& request) {
     const std::string_view text = request.body;
     const Json body = ParseOrNull(command ? text.substr(std::min(text.size(), RequestHeadBytes)) : text);
     const std::scoped_lock lock(mutex_);
-    if (command) return AnswerCommand(text.size() < AnswerHeadBytes ? 0 : bytesToInt(request.body, 0), body);
+    if (command) return AnswerCommand(request, text.size() < AnswerHeadBytes ? 0 : bytesToInt(request.body, 0), body);
 
     if (request.path == "/update_player") {
-        return Answer(body["accoundStr"].Text(), {Failed, NetResponse::AccountRejected}, [&] {
+        return Answer(request, body["accoundStr"].Text(), {Failed, NetResponse::AccountRejected}, [&] {
             accounts_.UpdateSummary(body);
             return Json::Object();
         });
@@ -66,7 +71,7 @@ std::optional<HostedFile> Routes::Post(const WebRequest& request) {
     const bool saving = request.path == "/cloud/save";
     if (!saving && request.path != "/cloud/load") return std::nullopt;
     const std::string key = body["key"].Text();
-    return Answer(key, {Failed, Failed}, [&] {
+    return Answer(request, key, {Failed, Failed}, [&] {
         RefuseUnless(body["table"].Text() == PlayerTable, Reason::BadRequest);
         if (!saving) return Json::Object({{"document", accounts_.LoadDocument(key)}});
         const Player player = accounts_.Authenticate(key);
@@ -83,7 +88,7 @@ HostedFile Routes::AnswerTransfer(const WebRequest& request) {
     const std::string password = request.Value("password");
     const auto answer = [&](const std::function<Json()>& work) {
         const std::scoped_lock lock(mutex_);
-        return Answer(account, {Failed, Failed}, work);
+        return Answer(request, account, {Failed, Failed}, work);
     };
     if (request.path == "/get_inheritance_code") {
         const NewPassword hashed = NewPassword::Hash(password);
@@ -110,19 +115,26 @@ Json Routes::Register(const WebRequest& request) {
     return Json::Object({{"account", player.account}, {"userId", player.id}});
 }
 
-HostedFile Routes::AnswerCommand(int commandId, const Json& request) {
-    const HostedFile answer = Answer(request["accoundStr"].Text(), {Failed, NetResponse::AccountRejected}, [&] {
-        RefuseUnless(request.IsObject(), Reason::BadRequest);
-        return commands_.Answer(commandId, request);
+HostedFile Routes::AnswerCommand(const WebRequest& request, int commandId, const Json& body) {
+    const HostedFile answer = Answer(request, body["accoundStr"].Text(), {Failed, NetResponse::AccountRejected}, [&] {
+        RefuseUnless(body.IsObject(), Reason::BadRequest);
+        return commands_.Answer(commandId, body);
     });
     return {intToBytes(commandId) + answer.bytes, "application/octet-stream"};
 }
 
-HostedFile Routes::Answer(const std::string& account, RefusalStates states, const std::function<Json()>& work) {
+HostedFile Routes::Answer(const WebRequest& request, const std::string& account, RefusalStates states,
+                          const std::function<Json()>& work) {
     Json answer;
     std::optional<Reason> refused;
     try {
-        store_.Transaction([&] { answer = work(); });
+        store_.Transaction([&] {
+            answer = work();
+            if (!request.callerWaits()) throw CallerGone();
+        });
+    } catch (const CallerGone&) {
+        Log::Info(fmt::format("server: the caller of {} left before its answer, so nothing was kept", request.path));
+        return {"", "application/json"};
     } catch (const Refusal& refusal) {
         refused = refusal.reason;
     } catch (const std::exception& failure) {

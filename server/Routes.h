@@ -21,6 +21,8 @@ struct WebRequest {
     std::map<std::string, std::string> query;
     std::string body;
     std::string peer;
+    // Whether the caller still waits for the answer. What a request asks for is kept only when it does.
+    std::function<bool()> callerWaits = [] { return true; };
 
     // Empty when the query lacks it.
     std::string Value(const std::string& name) const { return query.contains(name) ? query.at(name) : ""; }
@@ -41,11 +43,13 @@ private:
         int transferred;
     };
 
-    // Runs `work` as one transaction, and gives its answer or the refusal in the language of `account`.
-    HostedFile Answer(const std::string& account, RefusalStates states, const std::function<Json()>& work);
+    // Runs `work` as one transaction, and gives its answer or the refusal in the language of `account`. The work is
+    // undone when its caller has gone by the time it is done: the caller has been told that its request failed.
+    HostedFile Answer(const WebRequest& request, const std::string& account, RefusalStates states,
+                      const std::function<Json()>& work);
     Json Register(const WebRequest& request);
     HostedFile AnswerTransfer(const WebRequest& request);
-    HostedFile AnswerCommand(int commandId, const Json& request);
+    HostedFile AnswerCommand(const WebRequest& request, int commandId, const Json& body);
 
     std::mutex mutex_;
     bool japaneseByDefault_;

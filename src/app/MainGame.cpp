@@ -136,8 +136,14 @@ void MainGame::StartGame() {
     NetWorkHttp::Instance();
 }
 
+// What the step throws ends it for this frame and is written as information; it still counts as a fault.
 void MainGame::EarlyUpdate() {
-    Faults::Guard([this] { RenderGame(); });
+    try {
+        RenderGame();
+    } catch (const std::exception& failure) {
+        Faults::Note(failure.what());
+        Log::Info(failure.what());
+    }
 }
 
 void MainGame::RenderGame() {

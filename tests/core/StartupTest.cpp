@@ -4,11 +4,14 @@
 #include "core/Super.h"
 #include "core/resources/ResManager.h"
 #include "core/text/Languages.h"
+#include "core/ui/GameScreen.h"
+#include "core/ui/UserControl.h"
 #include "data/tables/Cards.h"
 #include "data/tables/Goods.h"
 #include "data/tables/Help.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "net/loading/LoadingGame.h"
 #include "tests/support/GameTest.h"
 
@@ -37,6 +40,18 @@ protected:
     float progress = 0;
 };
 
+// A game screen whose scene-camera step throws, for the frame step to catch.
+class BrokenScreen final : public UserControl, public GameScreen {
+public:
+    int onRenderScene() override {
+        ++steps;
+        Fail("the scene step broke");
+    }
+    void ClearScene() override {}
+
+    int steps = 0;
+};
+
 TEST_F(StartupTest, TheLoadingScreenReadsTheTablesBehindAFullBar) {
     ASSERT_TRUE(RunLoadingScreen());
     EXPECT_EQ(progress, 1);
@@ -62,6 +77,25 @@ TEST(BundleFileTest, HoldsNoReadableJson) {
     const Bundle bundle = Bundle::FromBytes(Bundle::Scramble(bytes, DefaultBundleKey), "ResourcesAB");
     ASSERT_TRUE(bundle.Find("Languages.json"));
     EXPECT_NE(bundle.Find("Languages.json")->find("\"ID\""), std::string::npos);
+}
+
+TEST_F(StartupTest, AFailureOfTheFrameStepIsWrittenAsInformationAndTheNextFrameStartsAfresh) {
+    Game().Wait(0.2f);
+    const Ref<BrokenScreen> screen = Node::Create("BrokenScreen")->AddComponent<BrokenScreen>();
+    Super::MainGameMgr = screen;
+    Global::DisableInput = false;
+    std::vector<LogKind> kinds;
+    const int listener = Log::AddListener([&](std::string_view line, LogKind kind) {
+        if (line.find("the scene step broke") != std::string_view::npos) kinds.push_back(kind);
+    });
+    Game().RunFrames(2);
+    Log::RemoveListener(listener);
+    Global::DisableInput = true;
+    Super::MainGameMgr = nullptr;
+    EXPECT_EQ(screen->steps, 2);
+    EXPECT_THAT(kinds, testing::ElementsAre(LogKind::Info, LogKind::Info));
+    EXPECT_EQ(Faults::Count(), 2) << "each is still counted as a fault";
+    Faults::Reset();
 }
 
 TEST_F(StartupTest, ATapSparklesWhereItLands) {

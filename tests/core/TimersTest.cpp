@@ -1,9 +1,11 @@
 // The main-thread queue and the named timers, which carry every periodic job of the game.
+#include <optional>
 #include <vector>
 
 #include "core/time/DispatcherTimer.h"
 #include "core/util/MainThreadQueue.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "tests/support/EngineTest.h"
 
@@ -105,6 +107,66 @@ TEST_F(TimersTest, AHandlerMayRemoveEveryTimerDuringThePass) {
     later.Start();
     for (int i = 0; i < 30; ++i) Step();
     EXPECT_EQ(laterTicks, 0) << "a timer removed earlier in the same pass does not fire";
+}
+
+TEST_F(TimersTest, TimersRemovedDuringAPassLeaveEveryOtherFiringInIt) {
+    std::vector<std::string> fired;
+    std::optional<DispatcherTimer> timers[4];
+    const char* names[]{"LifeTimer", "BuffTimer", "UITimer", "SceneTimer"};
+    for (int i = 0; i < 4; ++i) {
+        timers[i].emplace(names[i]);
+        timers[i]->Tick = [&fired, name = std::string(names[i])] { fired.push_back(name); };
+        timers[i]->Start();
+    }
+    // The second takes itself and the one before it away: the two after it keep their turn in this pass.
+    timers[1]->Tick = [&] {
+        fired.push_back("BuffTimer");
+        timers[0]->Dispose();
+        timers[1]->Dispose();
+    };
+    Step();
+    EXPECT_THAT(fired, testing::ElementsAre("LifeTimer", "BuffTimer", "UITimer", "SceneTimer"));
+    fired.clear();
+    Step();
+    EXPECT_THAT(fired, testing::ElementsAre("UITimer", "SceneTimer"));
+    EXPECT_EQ(Faults::Count(), 0) << "no index of the pass runs past the list";
+}
+
+TEST_F(TimersTest, ASlowHandlerIsLoggedWithTheDifferenceOfItsWholeMilliseconds) {
+    struct Case {
+        int64_t startTicks;  // Into the millisecond in which the handler starts.
+        int64_t takesTicks;
+        const char* logged;  // Empty for nothing.
+    };
+    const Case cases[]{
+        {5'000, 996'000, "Used ticks=100"},    // From 0.5 ms to 100.1 ms.
+        {9'000, 1'502'000, "Used ticks=151"},  // From 0.9 ms to 151.1 ms.
+        {0, 999'999, ""},
+        {2'000, 997'000, ""},  // From 0.2 ms to 99.9 ms.
+    };
+    std::vector<std::string> info;
+    Log::SetReceiver([&](std::string_view line, LogKind kind) {
+        if (kind == LogKind::Info && line.starts_with("DispatcherTimer.ExecuteTimer")) info.emplace_back(line);
+    });
+    DispatcherTimer timer("UITimer");
+    int64_t takes = 0;
+    timer.Tick = [&] { Clock::Advance(TimeSpan(takes)); };
+    timer.Start();  // With no interval it fires in every pass.
+    for (const Case& c : cases) {
+        const int64_t into = Clock::Monotonic().Ticks() % TimeSpan::TicksPerMillisecond;
+        Clock::Advance(TimeSpan(TimeSpan::TicksPerMillisecond - into + c.startTicks));
+        takes = c.takesTicks;
+        info.clear();
+        DispatcherTimerDriver::ExecuteTimers();
+        if (*c.logged) {
+            EXPECT_THAT(info,
+                        testing::ElementsAre(std::string("DispatcherTimer.ExecuteTimer, Name=UITimer, ") + c.logged))
+                << c.startTicks;
+        } else {
+            EXPECT_THAT(info, testing::IsEmpty()) << c.startTicks;
+        }
+    }
+    Log::SetReceiver({});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // its close button hides it again.
 #include "core/Global.h"
 #include "core/ui/UserControl.h"
+#include "engine/base/Log.h"
 #include "engine/input/WidgetInput.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WebView.h"
@@ -37,6 +38,19 @@ TEST_F(WebWindowsTest, TheNoticeViewShowsTheContactPageAndClosesByItsButton) {
     Do("tap UserLogin.NoticeBtn");
     EXPECT_THAT(Do("windows")["windows"].ToString(), testing::HasSubstr("NoticeDetailWindow"))
         << "the title takes taps again once the view is closed";
+}
+
+TEST_F(WebWindowsTest, EachAddressIsLoggedOnceHoweverOftenTheViewIsOpened) {
+    Do("until UserLogin 10");
+    int logged = 0;
+    const int listener =
+        Log::AddListener([&](std::string_view line, LogKind) { logged += line.starts_with("网页地址："); });
+    for (int opening = 1; opening <= 3; ++opening) {
+        logged = 0;
+        Do({"tap UserLogin.NoticeBtn", "tap NoticeDetailWindow.CloseBtn01"});
+        EXPECT_EQ(logged, 1) << "opening " << opening;
+    }
+    Log::RemoveListener(listener);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <type_traits>
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,13 @@ using namespace std::string_literals;
 // A picture of one pixel.
 const std::string Pixel = Codec::FromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+
+// A fetcher destroys its scene object once it has reported, so nothing but its Create, which gives it one of its own,
+// may make one: not on another object, and not outside the scene.
+template <class Fetcher>
+constexpr bool MadeOtherwise =
+    requires(Node& node) { node.AddComponent<Fetcher>(); } || std::is_default_constructible_v<Fetcher>;
+static_assert(!MadeOtherwise<DownLoadImage> && !MadeOtherwise<AssetLoadUrl>);
 
 std::string ManifestOf(const std::vector<std::string>& entries) {
     std::string xml = "<Root>";

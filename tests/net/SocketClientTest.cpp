@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "net/records/CommandId.h"
+#include "net/records/Responses.h"
 #include "net/socket/NetClient.h"
 #include "tests/net/NetTest.h"
 #include "tests/net/RawPeer.h"
@@ -105,6 +106,31 @@ TEST_F(SocketClientTest, FrameOfNoLengthCloses) {
     ASSERT_TRUE(TickUntil([&] { return !closes.empty(); }));
     EXPECT_EQ(closes, std::vector{int(NetClient::NET_ERROR_ILLEGAL_PACKAGE)});
     EXPECT_FALSE(client.IsRunning());
+}
+
+TEST_F(SocketClientTest, AFrameThatABadLengthFollowsIsHandedOutOnce) {
+    PackageHandlerClient& handler = client.packageHandler;
+    const std::string noLength(JsonMsgPacket::HeadBytes, '\0');
+    EXPECT_THROW(handler.ReceiveData(FrameOf(1, "{}") + noLength), Fault);
+    EXPECT_THROW(handler.ReceiveData(FrameOf(2, "{}")), Fault) << "the bad length still stands in front";
+    handler.Distribute();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].CmdId, 1);
+}
+
+TEST_F(SocketClientTest, AnUnreadableMessageTellsThePlayerAndThenLogsWhy) {
+    JsonMsgPacket packet;
+    packet.SetMsgPacket(FrameOf(CommandId::GetGuild, R"({"guildData":"none"})"));
+    lines.clear();
+    EXPECT_FALSE(packet.UnpackMessage<ToGetGuildResponse>());
+    std::vector<std::string> said;
+    for (const std::string& line : lines) {
+        if (line.starts_with("漂浮Tips:") || line.starts_with("[ERROR UnpackMessage]")) said.push_back(line);
+    }
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said.front(), "漂浮Tips:服务器传输数据错误");
+    EXPECT_THAT(said.back(), testing::StartsWith("[ERROR UnpackMessage]"));
+    EXPECT_GT(said.back().size(), std::string_view("[ERROR UnpackMessage]").size()) << "with the reason";
 }
 
 TEST_F(SocketClientTest, ReassemblyHoldsItsCapacityAndNotAByteMore) {

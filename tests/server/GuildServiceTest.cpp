@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Files.h"
@@ -7,6 +10,7 @@
 #include "tests/server/GameServerCaller.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/support/CleanRunTest.h"
+#include "tools/driver/LoopbackClient.h"
 
 namespace Tolva {
 namespace {
@@ -167,6 +171,45 @@ TEST_F(GuildServiceTest, AStoreFromBeforeGreetingsWereKeptCountsItsGiftsAsGreeti
     ASSERT_EQ(StateOf(messages), 0) << "the store loads";
     ASSERT_EQ(StateOf(player.Command(CommandId::LeaveGuild, Json::Object({{"guildId", guildId}}))), 0);
     EXPECT_EQ(JoinTakeAndLeave(player, guildId), 0);
+}
+
+// A game that waits 2 s for a hung server gives up, tells the player that nothing happened and closes the connection.
+// The server that wakes later must not carry out what it was asked.
+TEST_F(GuildServiceTest, ACommandGivenUpWhileTheServerHungIsNotCarriedOut) {
+    ServerProcess server(data.Path());
+    GameServerCaller asker(server.Url()), helper(server.Url());
+    asker.Register("Mira", GuildLevel);
+    helper.Register("Nilo", GuildLevel);
+    const int guildId =
+        asker
+            .Command(CommandId::CreateGuild, Json::Object({{"guildName", "Night Owls"},
+                                                           {"guildIcon", "owl"},
+                                                           {"guildType", 0},
+                                                           {"guildNeedLeve", 21}}))["guildData"]["guildID"]
+            .AsInt();
+    ASSERT_EQ(StateOf(helper.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))), 0);
+    const Json asked = asker.Command(CommandId::AskStamina, Json::Object({{"guildId", guildId}}));
+    ASSERT_EQ(StateOf(asked), 0) << asked.ToString();
+    const Json help = Json::Object(
+        {{"guildId", guildId}, {"staminaId", asked["staminaMsgData"]["staminaId"]}, {"accoundStr", helper.account}});
+    const Json ask = Json::Object({{"guildId", guildId}, {"accoundStr", helper.account}});
+
+    server.Pause();
+    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    for (const auto& [id, request] : {std::pair{CommandId::HelpStamina, help}, std::pair{CommandId::AskStamina, ask}}) {
+        const std::string body = intToBytes(id) + std::string(6, '\0') + request.ToString();
+        LoopbackClient(port).Send(
+            fmt::format("POST /guild HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+    }
+    server.Resume();
+    // Long enough for the server to have read both, had it kept them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    const Json messages = asker.Command(CommandId::StaminaMessages, Json::Object({{"guildId", guildId}}));
+    EXPECT_EQ(FindMessage(messages["guildStaminaMsgDataList"], asker.userId)["helpCount"].AsInt(), 0);
+    EXPECT_EQ(FindMessage(messages["guildStaminaMsgDataList"], helper.userId), Json()) << "no ask was posted";
+    EXPECT_EQ(StateOf(helper.Command(CommandId::HelpStamina, help)), 0) << "the help is still the helper's to give";
+    EXPECT_EQ(StateOf(helper.Command(CommandId::AskStamina, ask)), 0) << "no cool-down began";
 }
 
 }  // namespace

@@ -56,4 +56,12 @@ void ServerProcess::Kill() {
     pid_ = -1;
 }
 
+void ServerProcess::Pause() {
+    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+void ServerProcess::Resume() {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
+}
+
 }  // namespace Tolva

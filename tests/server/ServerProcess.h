@@ -17,6 +17,10 @@ public:
     const std::string& Url() const { return url_; }
     // As a power cut would: no chance to write anything more.
     void Kill();
+    // Stops the server where it stands, as a hung machine would, and lets it go on. Connections still come in
+    // meanwhile, and wait for it.
+    void Pause();
+    void Resume();
 
 private:
     int pid_ = -1;

@@ -24,12 +24,13 @@ void WebPageWindow::InitializeComponent() {
     const Ref<EventTriggerListener> listener = EventTriggerListener::Get(CloseBtn01->GetNode());
     listener->OnEnter = [](Node& close, Vec2) { close.SetLocalScale(HoverScale); };
     listener->OnExit = [](Node& close, Vec2) { close.SetLocalScale(1); };
+    // Once for the window's life: the view is shown again for every page.
+    WebViewPrefab->OnAddressChanged([](const std::string& address) { GameLog::Log("网页地址：" + address); });
 }
 
 void WebPageWindow::SetUrl(int titleid, const std::string& url) {
     Global::GetLanguagesStr(CloseText.Get(), CloseLabel);
     PrepareForPage(titleid);
-    WebViewPrefab->OnAddressChanged([](const std::string& address) { GameLog::Log("网页地址：" + address); });
     WebViewPrefab->Load(url);
 }
 

@@ -11,8 +11,7 @@ class WebView;
 
 class WebPageWindow : public UserControl, public WebPage {
 public:
-    // Loads the address; the view queues it until it is ready. Every call adds one more listener that logs each
-    // address the view goes to.
+    // Loads the address; the view queues it until it is ready. Each address the view goes to is logged once.
     void SetUrl(int titleid, const std::string& url) override;
 
 protected:

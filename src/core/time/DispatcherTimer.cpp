@@ -11,7 +11,8 @@
 namespace Tolva {
 namespace {
 
-constexpr TimeSpan SlowHandler = TimeSpan::FromMilliseconds(100);
+// A handler that takes this long is logged.
+constexpr int64_t SlowHandlerMilliseconds = 100;
 
 // Removing only empties an entry, so that a pass in progress keeps its place.
 std::vector<Ref<DispatcherTimer>> TimersList;
@@ -44,10 +45,11 @@ void DispatcherTimer::ExecuteTimer() {
     _LastTicks = now;
 
     const std::string name = Name;  // The handler may destroy this timer.
+    // The time taken is the difference of the two whole milliseconds, not the whole milliseconds of the difference.
+    const auto milliseconds = [](TimeSpan time) { return time.Ticks() / TimeSpan::TicksPerMillisecond; };
     CallCopy(Tick);
-    if (const TimeSpan taken = Clock::Monotonic() - now; taken >= SlowHandler) {
-        Log::Info(fmt::format("DispatcherTimer.ExecuteTimer, Name={}, Used ticks={}", name,
-                              taken.Ticks() / TimeSpan::TicksPerMillisecond));
+    if (const int64_t used = milliseconds(Clock::Monotonic()) - milliseconds(now); used >= SlowHandlerMilliseconds) {
+        Log::Info(fmt::format("DispatcherTimer.ExecuteTimer, Name={}, Used ticks={}", name, used));
     }
 }
 

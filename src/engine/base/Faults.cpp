@@ -16,9 +16,13 @@ void ThrowFault(fmt::string_view format, fmt::format_args args) {
 }
 
 void Faults::Report(std::string_view what) {
+    Note(what);
+    Log::Write(LogKind::Exception, what);
+}
+
+void Faults::Note(std::string_view what) {
     ++faultCount;
     lastFault = what;
-    Log::Write(LogKind::Exception, what);
 }
 
 int Faults::Count() {

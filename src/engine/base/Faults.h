@@ -34,6 +34,8 @@ namespace Faults {
 
 // Logs and counts a fault. In ordinary play the count stays 0.
 void Report(std::string_view what);
+// Counts a fault that its catcher writes to the log in a way of its own.
+void Note(std::string_view what);
 int Count();
 const std::string& Last();
 

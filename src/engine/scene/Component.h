@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -85,8 +86,8 @@ private:
     friend class Node;
     friend class RoutineScheduler;
     friend class Scene;
-    template <class T>
-    friend std::unique_ptr<Component> MakeComponent();
+    template <class T, class... Args>
+    friend std::unique_ptr<Component> MakeComponent(Args&&... args);
 
     void RefreshRunning();
 
@@ -108,9 +109,9 @@ bool IsComponentOf(const Component& component) {
 }
 
 // Notes which per-frame hooks T overrides, so that an idle component costs nothing. An inherited hook has the type of
-// Component's own; an override has another type or cannot be named from here.
-template <class T>
-std::unique_ptr<Component> MakeComponent() {
+// Component's own; an override has another type or cannot be named from here. `args` go to T's constructor.
+template <class T, class... Args>
+std::unique_ptr<Component> MakeComponent(Args&&... args) {
     using Inherited = void (Component::*)();
     constexpr bool noFixed = requires {
         { &T::FixedUpdate } -> std::same_as<Inherited>;
@@ -124,7 +125,7 @@ std::unique_ptr<Component> MakeComponent() {
     constexpr bool noLate = requires {
         { &T::LateUpdate } -> std::same_as<Inherited>;
     };
-    std::unique_ptr<Component> component(new T);
+    std::unique_ptr<Component> component(new T(std::forward<Args>(args)...));
     component->phases_ = !noFixed << Component::FixedPhase | !noEarly << Component::EarlyPhase |
                          !noUpdate << Component::UpdatePhase | !noLate << Component::LatePhase;
     return component;

@@ -1,6 +1,7 @@
 // An object of the scene: a named transform with children and components. The scene owns it; hold it by Ref.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,10 +84,12 @@ public:
     float GetAlpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
 
-    // The component's controls are bound and its Awake has run when this returns.
-    template <class T>
-    Ref<T> AddComponent() {
-        return static_cast<T*>(&AddAwake(MakeComponent<T>()));
+    // The component's controls are bound and its Awake has run when this returns. `args` go to T's constructor, so a
+    // class that only its own factory may make takes a key that only it can name.
+    template <class T, class... Args>
+        requires std::constructible_from<T, Args...>
+    Ref<T> AddComponent(Args&&... args) {
+        return static_cast<T*>(&AddAwake(MakeComponent<T>(std::forward<Args>(args)...)));
     }
     template <class T>
     Ref<T> GetOrAddComponent() {

@@ -31,7 +31,7 @@ std::shared_ptr<Texture> PictureOf(const std::optional<std::string>& bytes, std:
 }  // namespace
 
 Ref<DownLoadImage> DownLoadImage::Create() {
-    return Node::Create("DownLoadImage")->AddComponent<DownLoadImage>();
+    return Node::Create("DownLoadImage")->AddComponent<DownLoadImage>(OwnObject());
 }
 
 void DownLoadImage::DownLoadTexture2D(const std::string& SprName) {
@@ -82,7 +82,7 @@ void JsonDownLoad::StartDownLoad() {
 }
 
 Ref<AssetLoadUrl> AssetLoadUrl::Create() {
-    return Node::Create("AssetLoadUrl")->AddComponent<AssetLoadUrl>();
+    return Node::Create("AssetLoadUrl")->AddComponent<AssetLoadUrl>(OwnObject());
 }
 
 void AssetLoadUrl::SetLoadImage(const std::string& url) {

@@ -17,7 +17,13 @@ enum class FetchEvent { Fetched = 0 };
 // A picture of the manifest: from the cache, else from its local copy, else downloaded and kept.
 // Reports once, with a std::shared_ptr<Texture> in `obj` that is null on failure.
 class DownLoadImage final : public Component, public Reporter {
+    // It destroys its scene object once it has reported, so only Create, which gives it one of its own, can make it.
+    struct OwnObject {
+        explicit OwnObject() = default;
+    };
+
 public:
+    explicit DownLoadImage(OwnObject) {}
     // On a scene object of its own, named "DownLoadImage".
     static Ref<DownLoadImage> Create();
     void DownLoadTexture2D(const std::string& SprName);
@@ -46,7 +52,13 @@ private:
 // A picture by web address or file path, reported in `obj` as above. A failed load reports nothing. The load runs on
 // the routine host that lives as long as the game, and destroys the fetcher's object when it ends.
 class AssetLoadUrl final : public Component, public Reporter {
+    // As for DownLoadImage.
+    struct OwnObject {
+        explicit OwnObject() = default;
+    };
+
 public:
+    explicit AssetLoadUrl(OwnObject) {}
     // On a scene object of its own, named "AssetLoadUrl".
     static Ref<AssetLoadUrl> Create();
     void SetLoadImage(const std::string& url);

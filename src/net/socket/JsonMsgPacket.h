@@ -26,13 +26,15 @@ public:
 
     const std::string& SendBody() const { return byteSendBody; }
 
-    // Tells the player, and gives nothing, when the text cannot be read as a T.
+    // Nothing for the text "null". When the text cannot be read as a T, tells the player, then logs why, and gives
+    // nothing.
     template <class T>
     std::optional<T> UnpackMessage() const {
         try {
-            return ReadPacketText<T>(PacketString);
-        } catch (const Fault&) {
+            return ReadAnswerText<std::optional<T>>(PacketString);
+        } catch (const Fault& failure) {
             TellUnreadable();
+            LogUnreadableMessage(failure);
             return std::nullopt;
         }
     }

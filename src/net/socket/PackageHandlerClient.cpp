@@ -11,7 +11,6 @@ void PackageHandlerClient::ReceiveData(std::string_view data) {
 }
 
 void PackageHandlerClient::ParsePackage() {
-    size_t readOffset = 0;
     while (stream.size() - readOffset > sizeof(int)) {
         const int length = bytesToInt(stream, readOffset);
         Require(length > 0, "无效消息包");
@@ -20,6 +19,7 @@ void PackageHandlerClient::ParsePackage() {
         readOffset += length;
     }
     stream.erase(0, readOffset);
+    readOffset = 0;
 }
 
 JsonMsgPacket PackageHandlerClient::UnpackMessage(std::string_view bytes, size_t offset, size_t length) {

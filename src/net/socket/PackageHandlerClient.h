@@ -37,7 +37,10 @@ public:
     // The bytes that go on the stream for a packet, and a packet read from bytes of the stream.
     static const std::string& PackMessage(const JsonMsgPacket& message) { return message.SendBody(); }
     static JsonMsgPacket UnpackMessage(std::string_view bytes, size_t offset, size_t length);
-    void DiscardPartialFrame() { stream.clear(); }
+    void DiscardPartialFrame() {
+        stream.clear();
+        readOffset = 0;
+    }
 
     NetWorkTcpEventHandler CallBackTcpFinish;
 
@@ -46,7 +49,10 @@ private:
 
     NetClient& m_client;
     std::deque<JsonMsgPacket> messageQueue;
-    std::string stream;  // Begins at the start of a frame.
+    std::string stream;
+    // Where the first frame not yet handed to the queue begins. It stands past each frame as it is queued, so a bad
+    // length after a frame never makes that frame go out twice.
+    size_t readOffset = 0;
 };
 
 }  // namespace Tolva
