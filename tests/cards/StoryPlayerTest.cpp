@@ -396,6 +396,7 @@ protected:
 
 TEST_P(EveryEpisodeTest, PlaysToItsEndWithEverythingItNames) {
     Home(11);
+    Do("pref GetCard 1");  // The card page, which each episode ends on, has explained itself before.
     for (const RowPtr<CardDataVO>& card : Global::GetAllCardDataList()) {
         EXPECT_GE(card->StoryID.size(), 3u) << card->Name;
         EXPECT_EQ(card->StoryTitle.size(), card->StoryID.size()) << card->Name;
