@@ -1,8 +1,12 @@
 // A card's favour steps: a reached step pays its gold once, stays taken after a restart, and unreached ones wait.
+#include "core/text/Languages.h"
 #include "core/widgets/CommonItem.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/Goods.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
 #include "game/controller/CardRouter.h"
 #include "tests/game/RoadTest.h"
 #include "windows/cards/CardDetailWindow.h"
@@ -14,6 +18,16 @@ namespace {
 class CardDetailTest : public RoadTest {
 protected:
     CardDetailWindow& Detail() { return *Zone().cards.cardDetailWindow; }
+    static std::string SpriteOf(std::string_view path) {
+        return FindControl(fmt::format("CardDetailWindow.{}", path))->GetComponent<Sprite>()->GetSpriteName();
+    }
+    // The texts of the labels under a control, in the order of the tree.
+    static std::vector<std::string> TextsUnder(std::string_view path) {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : FindControl(path)->GetComponentsInChildren<Label>())
+            texts.push_back(label->GetText());
+        return texts;
+    }
     void OpenMiraWithFavour(int favour) {
         std::vector<CardData> cards = Player().GetCardList();
         cards[0].Favorable = favour;
@@ -118,6 +132,51 @@ TEST_F(CardDetailTest, TheProfileShowsTheCardsNameThingsAndPortraitOfItsForm) {
     Do({"tap CardDetailWindow.ChangeDetailBtn", "wait 0.5"});
     EXPECT_TRUE(IsShown("CardDetailWindow.XLDObj"));
     EXPECT_FALSE(IsShown("CardDetailWindow.DetailObj"));
+}
+
+// A step with goods besides its gold shows them in the slot beside the gold; the view switch keeps its own icon on
+// every step and on the profile.
+TEST_F(CardDetailTest, AStepsGoodsRewardShowsInItsSlotAndTheSwitchKeepsItsIcon) {
+    Home(11);
+    OpenMiraWithFavour(0);
+    const std::string info = SpriteOf("ChangeXLDBtn/Icon");
+    const auto plane = Global::GetGoodsDataVO(Global::GetCardDataVO(1)->FavOtherReward[1]);
+    ASSERT_TRUE(plane);
+    Do({"tap CardDetailWindow.CommonItem[1]/OnClickBtn", "wait 0.3"});
+    ASSERT_EQ(Detail().CurIndex, 1);
+    EXPECT_TRUE(IsShown("CardDetailWindow.IconObj"));
+    EXPECT_EQ(SpriteOf("IconObj/Icon"), plane->Icon) << "the second step's goods";
+    EXPECT_EQ(SpriteOf("ChangeXLDBtn/Icon"), info);
+    Do({"tap CardDetailWindow.CommonItem[0]/OnClickBtn", "wait 0.3"});
+    EXPECT_FALSE(IsShown("CardDetailWindow.IconObj")) << "the first step pays gold alone";
+    Do({"tap CardDetailWindow.ChangeXLDBtn", "wait 0.5"});
+    EXPECT_EQ(SpriteOf("ChangeXLDBtn/Icon"), info);
+}
+
+// The profile's captions, its close button, and its texts with their written line breaks made real; the board's
+// skip and reshuffle buttons keep their own words.
+TEST_F(CardDetailTest, TheProfileReadsItsCaptionsAndBreaksItsLines) {
+    Home(11);
+    EXPECT_EQ(Global::GetLanguagesStr(6146), "Birthday");
+    EXPECT_EQ(Global::GetLanguagesStr(6147), "Likes");
+    OpenMiraWithFavour(0);
+    Do({"tap CardDetailWindow.ChangeXLDBtn", "wait 0.5"});
+    const std::vector<std::string> texts = TextsUnder("CardDetailWindow.DetailObj");
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "Birthday");
+    EXPECT_EQ(texts[2], "Likes");
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& t) { return t.find('\n') != std::string::npos; }))
+        << "the description is written in two paragraphs";
+    EXPECT_TRUE(std::ranges::none_of(texts, [](const std::string& t) { return t.find('\\') != std::string::npos; }));
+    EXPECT_TRUE(IsShown("CardDetailWindow.CloseBtn2")) << "the profile has a close button of its own";
+    EXPECT_FALSE(IsShown("CardDetailWindow.CloseBtn1")) << "in place of the favour view's";
+    Do({"tap CardDetailWindow.CloseBtn2", "wait 0.5"});
+    EXPECT_FALSE(Zone().cards.cardDetailWindow);
+
+    Do({"tap GameMainUI.MainBtn", "wait 1"});
+    StartLevel();
+    EXPECT_EQ(TextsUnder("MatchManager.SkipBtn"), std::vector<std::string>{"Skip"}) << "the board's own words";
+    EXPECT_EQ(TextsUnder("MatchManager.PropBoard"), std::vector<std::string>{"Shuffle"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/home/CardPage.h"
 #include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
+#include "tools/driver/SceneQueries.h"
 #include "windows/cards/CardSelectItem.h"
 
 namespace Tolva {
@@ -144,6 +145,57 @@ TEST_F(CardPageTest, TheFormSwitchWaitsForItsFavour) {
     Do({"tap CardPage.ChangeCardBtn", "wait 0.5", "tap BoxMessageWindow.CloseTwoBtn", "wait 0.5"});
     EXPECT_EQ(Player().GetCardList()[0].isAnimal, 0);
     EXPECT_EQ(Frame().ModelAni->GetAssetBundleName(), "Mira");
+}
+
+TEST_F(CardPageTest, AFormSwitchIsKeptAcrossARestart) {
+    OpenCards({{.Goodid = 1, .ID = 1, .Using = 1, .isAnimal = 1, .Favorable = 10, .number = 1}});
+    Do({"tap CardPage.ChangeCardBtn", "wait 0.5", "tap BoxMessageWindow.CloseTwoBtn", "wait 0.5"});
+    ASSERT_EQ(Player().GetCardList()[0].isAnimal, 0);
+    Game().Restart();
+    Do({"until UserLogin", "tap UserLogin.NextBtn", "until GameMainUI", "wait 1"});
+    EXPECT_EQ(Player().GetCardList()[0].isAnimal, 0) << "with no carousel move after the switch";
+}
+
+// Hiding the page stops the carousel's clip; when it comes back the carousel must stand ready for the next move, with
+// the viewed card in the middle slot, whatever phase the moves before had left it in.
+TEST_F(CardPageTest, TheCarouselStillTurnsAfterTheFullScreenView) {
+    OpenCards();
+    const auto fullScreenAndBack = [this] {
+        Do({"tap CardPage.HideCardBtn", "wait 0.5", "tap CardPage.ShowCardBtn", "wait 0.5"});
+        ASSERT_TRUE(Page().isShow);
+    };
+    const auto centred = [this] {
+        const CardSelectItem& centre = *Page().ListItem[1];
+        return std::pair{centre.cd->ID, centre.GetNode().GetLocalPosition().x};
+    };
+    const auto drag = [this](float dx) {
+        const Rect slot = WindowRect(Page().ListItem[1]->GetNode());
+        const Vec2 from = (slot.min + slot.max) / 2.0f;
+        Do({fmt::format("drag {} {} {} {}", from.x, from.y, from.x + dx, from.y), "wait 0.6"});
+    };
+
+    Do({"tap CardPage.RightCardBtn", "wait 0.6"});
+    ASSERT_EQ(Page().CurCardid, 2);
+    ASSERT_NE(Page().CurCardSelectIndex, 1) << "the carousel stands in another phase than at the start";
+    fullScreenAndBack();
+    EXPECT_EQ(centred(), (std::pair{2, 0.0f})) << "the viewed card's slot stands in the middle";
+
+    Do({"tap CardPage.LeftCardBtn", "wait 0.6"});
+    EXPECT_EQ(Page().CurCardid, 1) << "the left arrow turns";
+    fullScreenAndBack();
+    Do({"tap CardPage.RightCardBtn", "wait 0.6"});
+    EXPECT_EQ(Page().CurCardid, 2) << "and the right one";
+    fullScreenAndBack();
+    drag(-200);
+    EXPECT_EQ(Page().CurCardid, 3) << "a leftward drag on a slot shows the next card";
+    drag(200);
+    EXPECT_EQ(Page().CurCardid, 2) << "a rightward one the card before";
+    EXPECT_EQ(SlotCards(), (std::vector<int>{1, 2, 3}));
+
+    fullScreenAndBack();
+    Do({"tap CardPage.HideCardBtn", "wait 0.5"});
+    EXPECT_FALSE(Page().isShow) << "the full-screen button answers again";
+    EXPECT_FALSE(IsShown("CardPage.CardObj"));
 }
 
 TEST_F(CardPageTest, FullScreenHidesThePageUntilBack) {

@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/controller/CardRouter.h"
+#include "game/home/CardPage.h"
 #include "game/home/GameMainUI.h"
 #include "tests/game/RoadTest.h"
 #include "tools/driver/SceneQueries.h"
@@ -138,6 +139,64 @@ TEST_F(StoryPlayerTest, HideLogAndSkip) {
     Do({"tap StoryUIWindow.SkipBtn", "wait 0.5", "tap BoxMessageWindow.CloseTwoBtn", "wait 0.5"});
     EXPECT_FALSE(Zone().cards.storyWindow.IsOpen());
     EXPECT_EQ(Read(), std::vector<int>{FirstEpisode}) << "a skipped episode counts as read";
+}
+
+// Auto holds while the log or the question whether to skip is open over the story, and runs on once it has gone, so
+// that an episode never ends behind a window of its own.
+TEST_F(StoryPlayerTest, AutoWaitsWhileTheLogOrTheSkipQuestionIsOpen) {
+    const std::pair<std::string_view, std::string_view> windows[] = {
+        {"tap StoryUIWindow.LogBtn", "tap StoryHistoryLogWindow.CloseBtn"},
+        {"tap StoryUIWindow.SkipBtn", "tap BoxMessageWindow.CloseOneBtn"},
+    };
+    Home(11);
+    Do("pref GetCard 1");  // The card page has explained itself on the way to the stories.
+    for (const auto& [open, close] : windows) {
+        SCOPED_TRACE(open);
+        OpenEpisode(false);
+        Do({"wait 1.1", "tap StoryUIWindow.OnClick", "tap StoryUIWindow.AutoBtn", "wait 0.2"});
+        Do({open, "wait 0.5"});
+        const int at = Story().Index;
+        Do("wait 60");
+        ASSERT_TRUE(Zone().cards.storyWindow.IsOpen()) << "the episode has not ended out of sight";
+        EXPECT_EQ(Story().Index, at);
+        EXPECT_TRUE(Read().empty());
+        Do({close, "wait 60"});
+        EXPECT_FALSE(Zone().cards.storyWindow.IsOpen()) << "auto runs on to the end";
+        EXPECT_EQ(Read(), std::vector<int>{FirstEpisode});
+        EXPECT_TRUE(Zone().cards.storyTitleWindow.IsOpen());
+        EXPECT_FALSE(Zone().cards.storyLogWindow);
+        EXPECT_FALSE(FindOpen("BoxMessageWindow"));
+        Zone().cards.storyTitleWindow.Close();
+        std::vector<CardData> cards = Player().GetCardList();
+        cards[0].StoryId.clear();
+        Player().SetCardList(cards);
+        Do("wait 0.1");
+    }
+}
+
+// The home steps aside under the episode list and the story player, and comes back on the card's page with them.
+TEST_F(StoryPlayerTest, TheHomeStepsAsideUnderTheEpisodesAndTheStory) {
+    Home(11);
+    const auto homeShown = [&] { return Zone().gameMainUI->GetNode().IsActiveSelf(); };
+    Do({"pref GetCard 1", "tap GameMainUI.CardBtn", "wait 1", "tap CardPage.WuyuBtn", "wait 0.5"});
+    ASSERT_TRUE(Zone().cards.storyTitleWindow.IsOpen());
+    EXPECT_FALSE(homeShown()) << "under the episode list";
+    Do({"tap CardStoryTitleWindow.CloseBtn", "wait 0.5"});
+    EXPECT_TRUE(homeShown());
+    EXPECT_EQ(Zone().gameMainUI->CurUIType, GameMainType::CardSelect);
+
+    Do({"tap CardPage.WuyuBtn", "wait 0.5", "tap CardStoryTitleWindow.CardStoryTitleItem[0]/PlayBtn", "wait 0.5"});
+    ASSERT_TRUE(Zone().cards.storyWindow.IsOpen());
+    EXPECT_FALSE(homeShown()) << "under the story";
+    Story().Raise(StoryEvent::Ended);
+    Do("wait 0.5");
+    ASSERT_TRUE(Zone().cards.storyTitleWindow.IsOpen());
+    EXPECT_FALSE(homeShown()) << "nor under the list that follows it";
+    Do({"tap CardStoryTitleWindow.CloseBtn", "wait 0.5"});
+    EXPECT_TRUE(homeShown());
+    EXPECT_EQ(Zone().gameMainUI->CurUIType, GameMainType::CardSelect);
+    Do({"tap CardPage.RightCardBtn", "wait 0.6"});
+    EXPECT_EQ(Zone().gameMainUI->cardPage->CurCardid, 2) << "and its carousel turns";
 }
 
 TEST_F(StoryPlayerTest, AScriptThatFailedToLoadPlaysNothingAndIsNotCountedRead) {
@@ -337,6 +396,7 @@ protected:
 
 TEST_P(EveryEpisodeTest, PlaysToItsEndWithEverythingItNames) {
     Home(11);
+    Do("pref GetCard 1");  // The card page, which each episode ends on, has explained itself before.
     for (const RowPtr<CardDataVO>& card : Global::GetAllCardDataList()) {
         EXPECT_GE(card->StoryID.size(), 3u) << card->Name;
         EXPECT_EQ(card->StoryTitle.size(), card->StoryID.size()) << card->Name;

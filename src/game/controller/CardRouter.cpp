@@ -55,21 +55,43 @@ bool CardRouter::ClaimFavourStep(int card, int step) {
 }
 
 void CardRouter::OpenCardStoryTitleWindow(int cardid) {
+    if (storyTitleWindow) return;
+    HideHome();
     storyTitleWindow.Open(
         [this, cardid](const DPSelectedItemEventArgs& args) {
-            storyTitleWindow.Close();
             if (args.As<CardStoryTitleEvent>() == CardStoryTitleEvent::Play) {
+                storyTitleWindow.Close();
                 return OpenStoryUIWindow(args.GoodsID, args.IDType);
             }
-            if (Zone().gameMainUI) Zone().gameMainUI->SelectCardWindow(cardid);
+            CloseCardStoryTitleWindow(cardid);
         },
         [cardid](CardStoryTitleWindow& window) { window.InitWindow(cardid); });
 }
 
+void CardRouter::CloseCardStoryTitleWindow(int cardid) {
+    if (!storyTitleWindow.IsOpen()) return;
+    Zone().InitMainUI(GameMainType::CardSelect, cardid);
+    storyTitleWindow.Close();
+}
+
 void CardRouter::OpenStoryUIWindow(int cardid, int storyid) {
+    if (storyWindow) return;
+    HideHome();
     storyWindow.Open(
         [this, cardid, storyid](const DPSelectedItemEventArgs& args) { OnStoryEvent(cardid, storyid, args); },
         [cardid, storyid](StoryUIWindow& window) { window.InitWindow(Global::GetCardStoryData(cardid, storyid)); });
+}
+
+void CardRouter::CloseStoryUIWindow(int cardid) {
+    if (!storyWindow.IsOpen()) return;
+    storyWindow.Close();
+    // The episode's log goes with it.
+    storyLogWindow.Close();
+    Zone().InitMainUI(GameMainType::CardSelect, cardid);
+}
+
+void CardRouter::HideHome() {
+    if (Zone().gameMainUI) Zone().gameMainUI->HideGameMainUI();
 }
 
 void CardRouter::OpenStoryHistoryLogWindow(const std::vector<CardStoryData>& lists) {
@@ -82,7 +104,7 @@ void CardRouter::OnStoryEvent(int cardid, int storyid, const DPSelectedItemEvent
     case StoryEvent::Skip:
         // An episode whose script never loaded was not seen: leave without counting it.
         if (!args.isTrue) {
-            storyWindow.Close();
+            CloseStoryUIWindow(cardid);
             return OpenCardStoryTitleWindow(cardid);
         }
         Zone().prompts.OpenBoxMessageWindow({.title = SkipTitle,
@@ -94,14 +116,18 @@ void CardRouter::OnStoryEvent(int cardid, int storyid, const DPSelectedItemEvent
                                                  Zone().prompts.CloseBoxMessageWindow();
                                                  EndStory(cardid, storyid);
                                              })});
+        storyWindow->WaitFor(Zone().prompts.MessageBox());
         return;
-    case StoryEvent::Log: return OpenStoryHistoryLogWindow(std::any_cast<const std::vector<CardStoryData>&>(args.obj));
+    case StoryEvent::Log:
+        OpenStoryHistoryLogWindow(std::any_cast<const std::vector<CardStoryData>&>(args.obj));
+        storyWindow->WaitFor(Ref<UserControl>(storyLogWindow));
+        return;
     }
 }
 
 void CardRouter::EndStory(int cardid, int storyid) {
     StorageManager::ReadCardStrory(cardid, storyid);
-    storyWindow.Close();
+    CloseStoryUIWindow(cardid);
     OpenCardStoryTitleWindow(cardid);
 }
 

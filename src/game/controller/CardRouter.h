@@ -19,9 +19,12 @@ public:
     using Router::Router;
 
     void OpenCardDetailWindow(int cardID);
+    // The list and the player stand in for the home, which comes back on the card's page when they close.
     void OpenCardStoryTitleWindow(int cardid);
+    void CloseCardStoryTitleWindow(int cardid);
     void OpenXLDWindow(int cardid);
     void OpenStoryUIWindow(int cardid, int storyid);
+    void CloseStoryUIWindow(int cardid);
     void OpenStoryHistoryLogWindow(const std::vector<CardStoryData>& lists);
 
     WindowSlot<CardDetailWindow> cardDetailWindow{*this, SceneUtils::WindowStack::Record};
@@ -31,6 +34,7 @@ public:
     WindowSlot<StoryHistoryLogWindow> storyLogWindow{*this, SceneUtils::WindowStack::Record};
 
 private:
+    void HideHome();
     void OnCardDetailEvent(const DPSelectedItemEventArgs& args);
     // Records a favour step and grants its reward; false when it was taken already or the card is not owned.
     bool ClaimFavourStep(int card, int step);

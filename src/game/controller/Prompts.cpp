@@ -65,6 +65,10 @@ void Prompts::CloseBoxMessageWindow() {
     boxMessageWindow.Close();
 }
 
+Ref<UserControl> Prompts::MessageBox() const {
+    return boxMessageWindow.IsOpen() ? Ref<UserControl>(boxMessageWindow) : Ref<UserControl>();
+}
+
 void Prompts::OpenBoxMessageWindow1(BoxMessage message) {
     ShowBox(boxMessageWindow1, std::move(message));
 }

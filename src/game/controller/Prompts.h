@@ -40,6 +40,8 @@ public:
     // An open box takes the new texts and actions.
     void OpenBoxMessageWindow(BoxMessage message);
     void CloseBoxMessageWindow();
+    // The open message box, or empty.
+    Ref<UserControl> MessageBox() const;
     void OpenBoxMessageWindow1(BoxMessage message);
     void CloseBoxMessageWindow1();
 

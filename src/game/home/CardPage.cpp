@@ -126,6 +126,16 @@ void CardPage::SelectCardWindow(int cardId) {
 
     const auto viewed = cardId == 0 ? PartnerCard() : Owned(cardId);
     if (viewed) CurCardid = viewed->ID;
+    StandCarousel();
+
+    RefreshLive2D(CurCardid);
+    ReLive2DAction();
+    RefreshCard();
+    Home().EnterState(GameMainType::CardSelect);
+    Raise(HomeEvent::CardsShown);
+}
+
+void CardPage::StandCarousel() {
     ListItem.clear();
     for (std::string_view name : SlotNames) {
         const auto slot =
@@ -134,12 +144,12 @@ void CardPage::SelectCardWindow(int cardId) {
     }
     CardSelectAni->Play("Idle");
     CurCardSelectIndex = 1;
+}
 
-    RefreshLive2D(CurCardid);
-    ReLive2DAction();
+void CardPage::ShowPage() {
+    for (const auto& node : HideObjLists) node->SetActive(true);
+    StandCarousel();
     RefreshCard();
-    Home().EnterState(GameMainType::CardSelect);
-    Raise(HomeEvent::CardsShown);
 }
 
 void CardPage::ToSelectCard(int cardId) {
@@ -332,6 +342,8 @@ void CardPage::OnTransform() {
                Global::GetTexture2D(ChangeCardBtnbg, card->isAnimal == 1 ? "no18_henshin_OFF" : "no18_henshin_ON",
                                     ButtonPictures);
                Player().SetCardList(cards);
+               // Stored at once: a switch left for the next save is lost when the player leaves before it.
+               StorageManager::SaveRoleData(false);
                ToSelectCard(id);
                Greet(*Home().ModelAni, id, "Happy");
                GameLog::Log("点击变身 ：" + std::to_string(id));
@@ -350,7 +362,7 @@ void CardPage::OnFullScreen() {
         ShowCardBtn->GetNode().SetActive(true);
         return;
     }
-    for (const auto& node : HideObjLists) node->SetActive(true);
+    ShowPage();
     HideCardSprite->SetSprite(CardAtlas("icon_full"));
     isShow = true;
     Home().CheckLowerBg();
@@ -358,7 +370,7 @@ void CardPage::OnFullScreen() {
 }
 
 void CardPage::OnBackFromFullScreen() {
-    for (const auto& node : HideObjLists) node->SetActive(true);
+    ShowPage();
     HideCardBtn->GetNode().SetActive(true);
     isShow = true;
     Raise(HomeEvent::ShowTitleBar);

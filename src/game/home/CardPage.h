@@ -70,6 +70,11 @@ public:
 private:
     void Awake() override;
     void RedDots(const CardData& card);
+    // The slots in their first order and the carousel at rest on its middle phase, ready for a move. Hiding the
+    // carousel ends its clip and puts the slots back where the template has them, so it stands again once shown.
+    void StandCarousel();
+    // Shows what the full-screen view hid, with the viewed card in the middle slot.
+    void ShowPage();
     void Rotate(bool left);
     bool Moving() const;
     void OnPartner();

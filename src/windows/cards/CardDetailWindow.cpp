@@ -38,6 +38,7 @@ TOLVA_COMPONENT(CardDetailWindow);
 void CardDetailWindow::InitializeComponent() {
     RaiseOnClick(CloseBtn, CardDetailEvent::Close);
     RaiseOnClick(CloseBtn1, CardDetailEvent::Close);
+    RaiseOnClick(CloseBtn2, CardDetailEvent::Close);
     ChangeDetailBtn->SetOnClick(WhileAlive([this] {
         RefreshPanel->SetRongJie();
         ShowFavour(true);
@@ -66,7 +67,9 @@ void CardDetailWindow::RefreshCardDetail(int CardID) {
     if (!cd) return;
     const std::string texts[] = {cd->RoleBrithday, cd->RoleLike,   cd->RoleColor,
                                  cd->RoleWish,     cd->RoleRecall, cd->RoleDesc};
-    for (size_t i = 0; i < ProfileLabels.size() && i < std::size(texts); ++i) ProfileLabels[i]->SetText(texts[i]);
+    // Shown as written, but for the line breaks written as "\n".
+    for (size_t i = 0; i < ProfileLabels.size() && i < std::size(texts); ++i)
+        ProfileLabels[i]->SetText(Replace(texts[i], "\\n", "\n"));
     ShowFavour(true);
     cd1 = Global::GetCurCardData(CardID);
     CurIndex = Steps - 1;

@@ -40,7 +40,8 @@ private:
     void ShowProfilePictures();
 
     Control<Button> CloseBtn{this, "CloseBtn"};
-    Control<Button> CloseBtn1{this, "CloseBtn1"};
+    Control<Button> CloseBtn1{this, "CloseBtn1"};  // The favour view's.
+    Control<Button> CloseBtn2{this, "CloseBtn2"};  // The profile's.
     Control<Button> ChangeDetailBtn{this, "ChangeDetailBtn"};
     Control<Sprite> ChangeDetailIcon{this, "ChangeDetailIcon"};
     Control<Button> ChangeXLDBtn{this, "ChangeXLDBtn"};
@@ -61,7 +62,8 @@ private:
     Control<Label> XldDesLabel{this, "XldDesLabel"};
     Control<Label> GetRewardLabel{this, "GetRewardLabel"};
     Control<Node> IconObj{this, "IconObj"};
-    Control<Sprite> Icon{this, "Icon"};
+    // The reward slot's own picture: the view switches have an "Icon" of their own.
+    Control<Sprite> Icon{this, "IconObj/Icon"};
     Control<Button> GetBtn{this, "GetBtn"};
     Control<Button> LuckBtn{this, "LuckBtn"};
     Control<Label> LuckBtnLabel{this, "LuckBtnLabel"};

@@ -197,7 +197,7 @@ void StoryUIWindow::Update() {
         canNext = true;
         _time = 0;
     }
-    if (isAuto && loaded) {
+    if (isAuto && loaded && !Covered()) {
         if (!isBgName) {
             if (isBgNameFinish) {
                 isBgNameFinish = false;
@@ -210,6 +210,16 @@ void StoryUIWindow::Update() {
     // Hiding the interface switches off the words' box with the typewriter in it; the line goes on typing all the
     // same, so that auto can finish it and move on.
     if (!typerWriterEffect->GetNode().IsActiveInHierarchy()) typerWriterEffect->Update();
+}
+
+void StoryUIWindow::WaitFor(Ref<UserControl> window) {
+    if (window) covers_.push_back(window);
+}
+
+bool StoryUIWindow::Covered() {
+    std::erase_if(covers_,
+                  [](const Ref<UserControl>& window) { return !window || window->GetNode().IsBeingDestroyed(); });
+    return !covers_.empty();
 }
 
 void StoryUIWindow::OnTap() {

@@ -22,6 +22,8 @@ public:
     void InitWindow(std::optional<std::vector<CardStoryData>> lists);
 
     void Update() override;
+    // Auto holds while that window is open over the story, so that the episode does not end out of sight.
+    void WaitFor(Ref<UserControl> window);
 
     std::vector<CardStoryData> cardStoryLists;
     std::vector<CardStoryData> carsStoryHistoryLists;
@@ -42,6 +44,8 @@ private:
     static constexpr int DefaultFontSize = 46;
     static constexpr float CoverSeconds = 1, TitleSeconds = 1, TickSeconds = 1;
 
+    std::vector<Ref<UserControl>> covers_;  // The windows over the story that auto waits for.
+
     void InitializeComponent() override;
     void ShowNextConfig();
     void TrsBak();
@@ -53,6 +57,7 @@ private:
     void SpeakLine();
     void PlaceModel(Live2DAniManager& slot, const std::string& model, const std::string& mood, int say, float x);
     void ClearModels();
+    bool Covered();
     void OnTap();
     void SetHideLists(bool show);
     void ShowPicture(const Ref<Picture>& picture, const std::string& name);
