@@ -120,13 +120,16 @@ TEST_F(ShopCatalogueTest, APacksBoostersAndTheirClockStandClearOfItsNameAndPrice
                 EXPECT_FALSE(WindowRect(*FindControl(fmt::format("{}.{}", pack, clock))).Overlaps(price))
                     << clock << ", " << at;
             }
+            int icons = 0;
             for (int i = 0; i < 3; ++i) {
-                const std::string icon = fmt::format("{}.SecoundShopItems[{}]", pack, i);
+                const std::string icon = fmt::format("{}.BoosterIcon[{}]", pack, i);
                 if (!IsShown(icon)) continue;
+                ++icons;
                 const Rect box = WindowRect(*FindControl(icon));
                 EXPECT_FALSE(box.Overlaps(name)) << icon << " reaches into the name, " << where;
                 EXPECT_FALSE(box.Overlaps(price)) << icon << ", " << where;
             }
+            EXPECT_GT(icons, 0) << at;
         }
     };
     ASSERT_TRUE(OpenShop());
