@@ -74,5 +74,40 @@ TEST_F(BoosterBarTest, TheReshuffleSpendsNothingOnceTheLevelIsDecided) {
     EXPECT_EQ(BoosterBar::Stock(BoosterGoods::Reshuffle), 1);
 }
 
+// With the reshuffle chosen, its confirm button stands clear of the panel that says what it does, and of the bar.
+struct Shape {
+    Vec2i window;
+    AppLanguages edition;
+};
+
+class ReshuffleConfirmTest : public BoosterBarTest, public testing::WithParamInterface<Shape> {
+protected:
+    ReshuffleConfirmTest() {
+        options.game.windowSize = GetParam().window;
+        options.game.edition = GetParam().edition;
+    }
+};
+
+TEST_P(ReshuffleConfirmTest, CoversNeitherItsPanelNorTheBar) {
+    Stock(1);
+    Open(Header, RedLineBoard);
+    Do("tap MatchManager.PropItem4");
+    ASSERT_EQ(Board()->Flow.CurUserType, BoosterSlot::Reshuffle);
+    const auto [window, edition] = GetParam();
+    Shot(fmt::format("reshuffle-{}x{}-{}", window.x, window.y, edition == AppLanguages::EN ? "en" : "jp"));
+    const Rect confirm = WindowRect(*FindControl("MatchManager.PropBoard"));
+    EXPECT_EQ(WhyUnreachable(*FindControl("MatchManager.PropBoard")), "");
+    for (const char* other : {"MatchManager.PropDetail11", "MatchManager.PropItem1", "MatchManager.PropItem4"}) {
+        EXPECT_FALSE(confirm.Overlaps(WindowRect(*FindControl(other)))) << other;
+    }
+    Do({"tap MatchManager.PropBoard", "wait 2"});
+    EXPECT_EQ(BoosterBar::Stock(BoosterGoods::Reshuffle), 0) << "and it still confirms";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReshuffleConfirmTest,
+                         testing::Values(Shape{{540, 960}, AppLanguages::EN}, Shape{{540, 960}, AppLanguages::JP},
+                                         Shape{{720, 960}, AppLanguages::EN}, Shape{{720, 960}, AppLanguages::JP},
+                                         Shape{{1080, 1920}, AppLanguages::EN}));
+
 }  // namespace
 }  // namespace Tolva

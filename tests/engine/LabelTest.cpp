@@ -1,3 +1,6 @@
+#include <numeric>
+#include <set>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -198,6 +201,33 @@ TEST_F(LabelTest, MissingGlyphsComeFromTheFallbackFacesOrAreReported) {
     MakeLabel(R"(text="&#xE000;")");
     EXPECT_THAT(Faults::Missing(), testing::Contains(testing::HasSubstr("U+E000")));
     Faults::Reset();
+}
+
+// A paragraph that M PLUS cannot set whole is set in one fallback, at the weight it asked for; the next paragraph,
+// which M PLUS can set, is not.
+TEST_F(LabelTest, AParagraphThatNeedsAFallbackReadsAsOneFaceOfItsOwnWeight) {
+    const auto inked = [](const Fonts::GlyphImage& image) {
+        return std::accumulate(image.coverage.begin(), image.coverage.end(), int64_t{0});
+    };
+    for (const bool bold : {true, false}) {
+        const TextStyle style{.face = {.bold = bold}};
+        const TextLayout layout = TextLayout::Make(TextLayout::Parse("错误账号数据\nAccount", true), style, 0);
+        ASSERT_EQ(layout.lineWidths.size(), 2u);
+        std::set<int> firstFaces[2];
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            firstFaces[glyph.line].insert(glyph.face.first);
+            EXPECT_EQ(glyph.face.bold, bold);
+        }
+        EXPECT_EQ(firstFaces[0].size(), 1u) << "one face for the whole line, bold " << bold;
+        EXPECT_NE(*firstFaces[0].begin(), 0) << "a fallback that has every character";
+        EXPECT_EQ(firstFaces[1], std::set<int>{0}) << "the next paragraph keeps M PLUS";
+    }
+    const Fonts::Face boldFallback = Fonts::ForLine(U"错误", {.bold = true});
+    const Fonts::Face plainFallback = Fonts::ForLine(U"错误", {.bold = false});
+    EXPECT_GT(inked(Fonts::Rasterise(U'错', boldFallback, 64)),
+              inked(Fonts::Rasterise(U'错', plainFallback, 64)) * 1.15)
+        << "a fallback without a bold cut is drawn bold";
+    EXPECT_THAT(Faults::Missing(), testing::IsEmpty());
 }
 
 // What the screen checks list: only labels that are drawn, each with its path and text, and a shrunk text that

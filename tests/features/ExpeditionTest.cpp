@@ -61,12 +61,18 @@ TEST_F(ExpeditionTest, ACardSetsOffForFiveCoinsAndComesBackAfterEightHoursWithIt
     EXPECT_THAT(TextOf("YuanZhengWindow.TimeLabel"),
                 testing::AnyOf(testing::Eq("08:00:00"), testing::StartsWith("07:59:")));
     EXPECT_FALSE(IsShown("YuanZhengWindow.GetBtn"));
+    EXPECT_TRUE(IsShown("YuanZhengWindow.HintLabel")) << "the countdown says what it counts";
+    EXPECT_EQ(TextOf("YuanZhengWindow.HintLabel"), "Back in");
+    EXPECT_FALSE(WindowRect(*FindControl("YuanZhengWindow.HintLabel"))
+                     .Overlaps(WindowRect(*FindControl("YuanZhengWindow.TimeObj"))));
+    Shot("expedition-away");
     FindOpen<YuanZhengWindow>()->Claim();
     EXPECT_EQ(Expedition().CardID, Nilo) << "a claim before the end does nothing";
 
     const int64_t gold = Player().Gold;
     Do({"clock 28801", "wait 1.5"});
     EXPECT_EQ(TextOf("YuanZhengWindow.TimeLabel"), "00:00:00");
+    EXPECT_FALSE(IsShown("YuanZhengWindow.HintLabel")) << "back already";
     Do({"tap YuanZhengWindow.GetBtn", "wait 2"});
     EXPECT_EQ(Expedition().MapID, 0);
     EXPECT_EQ(Expedition().CardID, 0);

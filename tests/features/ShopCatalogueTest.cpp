@@ -107,5 +107,39 @@ TEST_F(ShopCatalogueTest, ASaleEndThatPassesWithTheWindowOpenReadsZeroAndTheEntr
     EXPECT_EQ(TextOf("ShopGiftPrefabTwoC.TimeLabel"), "00M:00S") << "never a negative span";
 }
 
+// Every listed pack with boosters lays them out alike: the icons under the name, and the clock with its time above the
+// price, none over another; at home and over a board.
+TEST_F(ShopCatalogueTest, APacksBoostersAndTheirClockStandClearOfItsNameAndPrice) {
+    Home(9);
+    const auto check = [&](std::string_view where) {
+        for (const char* pack : {"ShopGiftPrefabTwoA", "ShopGiftPrefabTwoB", "ShopGiftPrefabOneA"}) {
+            const std::string at = fmt::format("{} {}", pack, where);
+            const Rect name = WindowRect(*FindControl(fmt::format("{}.item_label", pack)));
+            const Rect price = WindowRect(*FindControl(fmt::format("{}.GoldLabel", pack))->GetParent());
+            for (const char* clock : {"BuffClock", "BuffTimeLabel"}) {
+                EXPECT_FALSE(WindowRect(*FindControl(fmt::format("{}.{}", pack, clock))).Overlaps(price))
+                    << clock << ", " << at;
+            }
+            int icons = 0;
+            for (int i = 0; i < 3; ++i) {
+                const std::string icon = fmt::format("{}.BoosterIcon[{}]", pack, i);
+                if (!IsShown(icon)) continue;
+                ++icons;
+                const Rect box = WindowRect(*FindControl(icon));
+                EXPECT_FALSE(box.Overlaps(name)) << icon << " reaches into the name, " << where;
+                EXPECT_FALSE(box.Overlaps(price)) << icon << ", " << where;
+            }
+            EXPECT_GT(icons, 0) << at;
+        }
+    };
+    ASSERT_TRUE(OpenShop());
+    check("at home");
+    Do({"tap GameMainUI.MainBtn", "wait 0.5"});
+    StartLevel();
+    Zone().shop.OpenShopUIWindow(true);
+    Do("wait 1.5");
+    check("over a board");
+}
+
 }  // namespace
 }  // namespace Tolva

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Preferences.h"
 #include "game/controller/Prompts.h"
+#include "game/level/MatchGameOver.h"
 #include "tests/game/RoadTest.h"
 
 namespace Tolva {
@@ -155,6 +156,33 @@ TEST_F(LevelResultsTest, ContinuesCostMoreEachTimeAndGivingUpCountsAFailure) {
     EXPECT_THAT(Preferences::GetString("LevelFail"), testing::HasSubstr("\"LevelFailCount\":1"));
     EXPECT_EQ(TextOf("MainTitleUI.GoldLabel"), FormatGold(Player().Gold)) << "the bar shows what the continue cost";
     Faults::Reset();
+}
+
+// From the second continue on, the bonus bombs that come with it stand in the gap between "+5" and its word, on the
+// row's middle.
+TEST_F(LevelResultsTest, TheBonusIconsOfAContinueFillTheGapInTheExtraMovesRow) {
+    Home(6);
+    StartLevel();
+    BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 1});
+    ASSERT_TRUE(FindOpen("MatchGameOver"));
+    for (const int continues : {1, 2, 3}) {
+        FindOpen<MatchGameOver>()->InitGameOverWindow(EnterUIMatchType::Plot, continues);
+        Do("wait 0.5");
+        Shot(fmt::format("out-of-moves-{}", continues));
+        const Rect number = WindowRect(*FindControl("MatchGameOver.ReviveLabelValue"));
+        const Rect word = WindowRect(*FindControl("MatchGameOver.RightReviveLabel"));
+        int shown = 0;
+        for (int i = 0; i < 3; ++i) {
+            const std::string icon = fmt::format("MatchGameOver.BonusIcon[{}]", i);
+            if (!IsShown(icon)) continue;
+            ++shown;
+            const Rect at = WindowRect(*FindControl(icon));
+            EXPECT_GE(at.min.x, number.max.x) << icon << " after " << continues << " continues";
+            EXPECT_LE(at.max.x, word.min.x) << icon << " after " << continues << " continues";
+            EXPECT_TRUE(at.min.y < word.Center().y && word.Center().y < at.max.y) << icon << ": on the row";
+        }
+        EXPECT_EQ(shown, continues);
+    }
 }
 
 TEST_F(LevelResultsTest, TheFirstLevelOffersNoContinue) {

@@ -43,7 +43,7 @@ TEST_F(GuildFlowTest, AtLevelTwentyOneAPlayerListsSearchesFoundsConfiguresLeaves
     Do({"tap GuildDetailWindow.SetBtn", "wait 0.5", "tap GuildSetWindow.RightGuildTypeBtn",
         "tap GuildSetWindow.RightGuildNeedLevelBtn"});
     EXPECT_EQ(FindOpen<GuildSetWindow>()->C_GuildNeedLevel, 21) << "no higher than the player's own level";
-    EXPECT_EQ(TextOf("GuildSetWindow.GuildChangeIconLabel"), "Emblem");
+    EXPECT_EQ(TextOf("GuildSetWindow.GuildIconTxt"), "Emblem");
     EXPECT_EQ(TextOf("GuildSetWindow.ChangeTeamBtn/Label"), "Change") << "the icon button's own words";
     Do({"tap GuildSetWindow.EnterBtn", "wait 0.5"});
     EXPECT_FALSE(FindOpen("GuildSetWindow"));
@@ -71,10 +71,10 @@ TEST_F(GuildFlowTest, TheCreateFormRefusesABadNameOrTooLittleGold) {
     Home(25);
     Player().Gold = 1000;
     CreateGuild("");
-    EXPECT_EQ(Tip(), "That will not do. Please check and try again.");
+    EXPECT_EQ(Tip(), "Sorry, that could not be done.");
     Do("wait 3");
     CreateGuild("ギルドの名前はとても長い");  // 11 characters of three bytes.
-    EXPECT_EQ(Tip(), "That will not do. Please check and try again.");
+    EXPECT_EQ(Tip(), "Sorry, that could not be done.");
     Do("wait 3");
     Player().Gold = 499;
     CreateGuild("Poor Crew");
@@ -151,6 +151,44 @@ TEST_F(GuildFlowTest, TheIconChooserOpenedWithAnUnknownIconChoosesTheFirst) {
     EXPECT_FALSE(FindOpen("GuildChangeIconWindow"));
     EXPECT_EQ(Tab().C_GuildTeamSprite->GetSpriteName(), "guild_anchor");
 }
+
+// The settings keep the name the guild was founded with: the form shows it, takes no typing into it, and offers no
+// button of the name's own. Its emblem column reads heading, picture, caption and button, none over another.
+class GuildSettingsFormTest : public GuildTest, public testing::WithParamInterface<AppLanguages> {
+protected:
+    GuildSettingsFormTest() { options.game.edition = GetParam(); }
+};
+
+TEST_P(GuildSettingsFormTest, ShowsTheNameAsKeptAndTheEmblemColumnClear) {
+    Home(25);
+    Player().Gold = 600;
+    CreateGuild("Tide");
+    Do({"tap GameMainUI.TeamInfoBtn", "wait 0.5", "tap GuildDetailWindow.SetBtn", "wait 1"});
+    ASSERT_TRUE(FindOpen("GuildSetWindow"));
+    Shot(GetParam() == AppLanguages::EN ? "guild-settings-en" : "guild-settings-jp");
+    EXPECT_EQ(TextOf("GuildSetWindow.GuildNameLabel"), "Tide");
+    Game().Click(WindowRect(*FindControl("GuildSetWindow.GuildNameLabel")).Center());
+    Do("type More");
+    EXPECT_EQ(TextOf("GuildSetWindow.GuildNameLabel"), "Tide") << "the name is not edited here";
+    for (const Ref<Node>& button : ReachableButtons()) {
+        EXPECT_NE(button->GetName(), "GuildChangeBtn") << "no save button of the name's own";
+    }
+    EXPECT_NE(TextOf("GuildSetWindow.GuildIconTxt"), TextOf("GuildSetWindow.EnterBtn/EnterLabel"))
+        << "the emblem's heading is not the word of the save button";
+
+    const std::vector<std::string> column{"GuildSetWindow.GuildIconTxt", "GuildSetWindow.GuildIcon",
+                                          "GuildSetWindow.GuildChangeIconLabel", "GuildSetWindow.ChangeTeamBtn",
+                                          "GuildSetWindow.GuildTypeTxt"};
+    for (size_t i = 0; i + 1 < column.size(); ++i) {
+        const Rect upper = WindowRect(*FindControl(column[i]));
+        const Rect lower = WindowRect(*FindControl(column[i + 1]));
+        EXPECT_FALSE(upper.Overlaps(lower)) << column[i] << " and " << column[i + 1];
+    }
+    Do({"tap GuildSetWindow.EnterBtn", "wait 0.5"});
+    EXPECT_EQ(Global::CurGuildData->guildName, "Tide");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, GuildSettingsFormTest, testing::Values(AppLanguages::EN, AppLanguages::JP));
 
 TEST_F(GuildFlowTest, TheNoticeEditorTakesTypingOnlyWhileItsEditButtonIsOnAndPostsAfterAsking) {
     Home(25);

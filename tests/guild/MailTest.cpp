@@ -1,4 +1,6 @@
 // The mailbox against the real server: the welcome mails, claimed one by one or all at once.
+#include "core/text/Languages.h"
+#include "game/controller/Downloads.h"
 #include "game/controller/MailRouter.h"
 #include "tests/guild/GuildTest.h"
 #include "windows/mail/MailUIWindow.h"
@@ -7,6 +9,9 @@ namespace Tolva {
 namespace {
 
 constexpr int Hammer = 900004;
+constexpr int64_t SecondsPerDay = 24 * 60 * 60;
+// The welcome mails last 30 days, but for the bakery's, which lasts 14.
+constexpr int64_t ShortestMailDays = 14, LongestMailDays = 30;
 
 using MailTest = GuildTest;
 
@@ -66,6 +71,45 @@ TEST_F(MailTest, ARowThatMovesUpShowsOnlyWhatItsNewMailHolds) {
     Do({"tap MailUIWindow.MailItemUI[0]/GetBtn", "wait 1"});
     EXPECT_FALSE(FindOpen("GetGoodsWindow")) << "nothing to show, so no popup";
     EXPECT_TRUE(IsShown("MailUIWindow.NoMailObj"));
+}
+
+TEST_F(MailTest, AMailThatExpiresWhileTheBoxIsOpenLeavesItAndAClaimOfItIsRefusedAloud) {
+    Home(25);
+    const int64_t gold = Player().Gold;
+    Raise(HomeEvent::Mail);
+    ASSERT_TRUE(FindOpen("MailUIWindow"));
+    ASSERT_EQ(FindOpen<MailUIWindow>()->CurDataList.size(), 3u);
+    const int64_t bakery = FindOpen<MailUIWindow>()->CurDataList[2].id;
+
+    Do({fmt::format("clock {}", ShortestMailDays * SecondsPerDay + 60), "wait 0.2"});
+    ASSERT_EQ(FindOpen<MailUIWindow>()->CurDataList.size(), 2u) << "the expired mail leaves the open list";
+    EXPECT_FALSE(IsShown("MailUIWindow.MailItemUI[2]"));
+    EXPECT_THAT(TextOf("MailUIWindow.MailItemUI[1]/EndDaysLabel"), testing::Not(testing::HasSubstr("-")));
+
+    // A claim of it sent all the same (a press that came as it expired) is refused, and the player is told.
+    Zone().downloads.SendGetMail(std::to_string(bakery));
+    Do("wait 0.3");
+    EXPECT_EQ(Tip(), Global::GetLanguagesStr(17400));
+    EXPECT_EQ(FindOpen<MailUIWindow>()->CurDataList.size(), 2u);
+
+    Do({"wait 3", "tap MailUIWindow.GetAllBtn", "wait 0.3", "tap BoxMessageWindow.CloseTwoBtn", "wait 1"});
+    EXPECT_EQ(Player().Gold, gold + 250) << "the live mails are still granted";
+    EXPECT_TRUE(IsShown("MailUIWindow.NoMailObj"));
+}
+
+TEST_F(MailTest, AClaimAcceptedAsTheMailExpiredIsStillGranted) {
+    Home(25);
+    const int64_t gold = Player().Gold;
+    Raise(HomeEvent::Mail);
+    ASSERT_TRUE(FindOpen("MailUIWindow"));
+    const int64_t first = FindOpen<MailUIWindow>()->CurDataList[0].id;
+    Do({fmt::format("clock {}", LongestMailDays * SecondsPerDay + 60), "wait 0.2"});
+    EXPECT_TRUE(IsShown("MailUIWindow.NoMailObj")) << "every mail has expired";
+    // The server's answer to a claim it took before the expiry.
+    FindOpen<MailUIWindow>()->GetMailReward({first});
+    Do("wait 1");
+    EXPECT_EQ(Player().Gold, gold + 200);
+    EXPECT_TRUE(FindOpen("GetGoodsWindow"));
 }
 
 }  // namespace

@@ -53,6 +53,53 @@ TEST_F(RankingTest, AGuildRowLeadsThroughItsPopupToTheGuildsPage) {
     EXPECT_TRUE(IsShown("GameMainUI.RankGuildsListObj")) << "back to the ranking it came from";
 }
 
+// A tap near any edge of the guild list opens the popup near the finger and wholly on the screen, clear of the tab
+// bar, with both of its buttons within reach, whatever the window's shape.
+class RankingPopupTest : public RankingTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    RankingPopupTest() { options.game.windowSize = GetParam(); }
+};
+
+TEST_P(RankingPopupTest, StaysOnTheScreenNearTheFinger) {
+    Home(25);
+    Do({"tap GameMainUI.RankBtn", "wait 1.5", "tap GameMainUI.RankGuildBtn", "wait 1.5"});
+    const Rect list = WindowRect(*FindControl("GameMainUI.RankGuildLoopScrollView"));
+    const float tabBarTop = WindowRect(*FindControl("GameMainUI.RankBtn")).min.y;
+    // The rows in view, cut to the list.
+    std::vector<Rect> rows;
+    for (size_t i = 0; i < RankTab::PoolRows; ++i) {
+        const std::string row = fmt::format("GameMainUI.RankGuildMiniPrefab[{}]/OnClickBtn", i);
+        if (!IsShown(row)) continue;
+        const Rect seen = WindowRect(*FindControl(row)).Intersection(list);
+        if (seen.Size().y > 30) rows.push_back(seen);
+    }
+    ASSERT_GE(rows.size(), 2u);
+    std::ranges::sort(rows, {}, [](const Rect& row) { return row.min.y; });
+    const Vec2 window(GetParam());
+    for (const Vec2& finger :
+         {Vec2(rows.back().max.x - 8, rows.back().Center().y), Vec2(rows.front().max.x - 8, rows.front().Center().y),
+          Vec2(rows.back().min.x + 8, rows.back().Center().y)}) {
+        Game().Click(finger);
+        Do("wait 0.2");
+        ASSERT_TRUE(IsShown("GameMainUI.OnClickRankGuildPrefab"));
+        const Rect popup = WindowRect(*FindControl("GameMainUI.OnClickRankGuildPrefab"));
+        const std::string at =
+            fmt::format("tapped at {},{} in a window of {}x{}", finger.x, finger.y, window.x, window.y);
+        EXPECT_GE(popup.min.x, 0) << at;
+        EXPECT_LE(popup.max.x, window.x) << at;
+        EXPECT_GE(popup.min.y, 0) << at;
+        EXPECT_LE(popup.max.y, tabBarTop) << at << ": clear of the tab bar";
+        EXPECT_LT(glm::distance(popup.Center(), finger), glm::length(popup.Size())) << at << ": near the finger";
+        for (const char* button : {"GameMainUI.OnClickSelectGuildBtbn", "GameMainUI.OnClickSelectGuildCloseBtbn"}) {
+            EXPECT_EQ(WhyUnreachable(*FindControl(button)), "") << button << ", " << at;
+        }
+        Do({"tap GameMainUI.OnClickSelectGuildCloseBtbn", "wait 0.2"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, RankingPopupTest,
+                         testing::Values(Vec2i(540, 960), Vec2i(720, 960), Vec2i(1080, 1920)));
+
 TEST(RankingFileTest, AFileReadsWhateverItsCompressionAndIsWrittenAtTheFastest) {
     const std::string file = Downloads::CompressString("[]");
     EXPECT_EQ(Downloads::DecompressString(file), "[]");

@@ -105,7 +105,7 @@ TEST_F(TeamEventTest, WithoutAGuildThereIsNoTeamEvent) {
     Home(25);
     Raise(HomeEvent::TeamEvent);
     EXPECT_FALSE(FindOpen("TuanDuiWindow"));
-    EXPECT_EQ(Tip(), "That will not do. Please check and try again.");
+    EXPECT_EQ(Tip(), "Sorry, that could not be done.");
 }
 
 TEST_F(TeamEventTest, ANewRunOfTheEventStartsWithNothingClaimed) {

@@ -11,6 +11,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include "engine/base/Faults.h"
 
@@ -21,6 +22,8 @@ namespace {
 constexpr std::array<const char*, 3> BoldFiles{"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf",
                                                "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
                                                "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+// Which of the bold list are drawn bold by their makers; the others are made bold here.
+constexpr std::array<bool, 3> BoldCut{true, false, true};
 constexpr std::array<const char*, 3> NormalFiles{"/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf",
                                                  "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
                                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
@@ -29,10 +32,13 @@ constexpr double Slant = 0.2;
 // Beyond this many kept glyphs the cache starts again.
 constexpr size_t MaxKept = 6000;
 constexpr float MissingAdvance = 0.5f;
+// How much a face without a bold cut grows, of the pixel size, to stand beside M PLUS ExtraBold.
+constexpr int EmboldenDivisor = 14;
+constexpr size_t FaceCount = BoldFiles.size();
 
 struct Library {
     FT_Library library = nullptr;
-    std::array<std::array<FT_Face, 3>, 2> faces{};  // [bold][fallback]
+    std::array<std::array<FT_Face, FaceCount>, 2> faces{};  // [bold][fallback]
     FT_Stroker stroker = nullptr;
 
     Library() {
@@ -56,12 +62,19 @@ Library& Get() {
 struct Found {
     FT_Face face = nullptr;
     FT_UInt index = 0;
+    bool emboldened = false;  // A regular cut standing in for the bold.
 };
 
-Found Find(char32_t character, bool bold) {
-    for (FT_Face face : Get().faces[bold]) {
-        if (!face) continue;
-        if (const FT_UInt index = FT_Get_Char_Index(face, character)) return {face, index};
+Found Find(char32_t character, Face face) {
+    // The line's own face first, then the others in their order.
+    const auto& faces = Get().faces[face.bold];
+    const size_t first = std::min<size_t>(face.first, FaceCount - 1);
+    for (size_t n = 0; n < FaceCount; ++n) {
+        const size_t i = n == 0 ? first : n <= first ? n - 1 : n;
+        if (!faces[i]) continue;
+        if (const FT_UInt index = FT_Get_Char_Index(faces[i], character)) {
+            return {faces[i], index, face.bold && !BoldCut[i]};
+        }
     }
     return {};
 }
@@ -83,9 +96,9 @@ struct Metric {
 std::unordered_map<uint64_t, Metric> metrics;
 
 const Metric& Measure(char32_t character, Face face) {
-    const uint64_t key = uint64_t{character} << 1 | uint64_t{face.bold};
+    const uint64_t key = uint64_t{character} << 9 | uint64_t{face.first} << 1 | uint64_t{face.bold};
     if (const auto found = metrics.find(key); found != metrics.end()) return found->second;
-    const Found glyph = Find(character, face.bold);
+    const Found glyph = Find(character, face);
     Metric metric{.advance = MissingAdvance};
     if (IsZeroWidth(character)) {
         metric.advance = 0;
@@ -101,9 +114,32 @@ const Metric& Measure(char32_t character, Face face) {
     }
     return metrics[key] = metric;
 }
-std::map<std::tuple<char32_t, bool, bool, int, int>, GlyphImage> images;
+std::map<std::tuple<char32_t, bool, bool, uint8_t, int, int>, GlyphImage> images;
 
 }  // namespace
+
+Face ForLine(std::u32string_view line, Face face) {
+    face.first = 0;
+    const auto& faces = Get().faces[face.bold];
+    size_t best = 0, bestHeld = 0, needed = 0;
+    for (size_t i = 0; i < FaceCount; ++i) {
+        if (!faces[i]) continue;
+        size_t held = 0;
+        needed = 0;
+        for (const char32_t character : line) {
+            if (IsInvisible(character)) continue;
+            ++needed;
+            if (FT_Get_Char_Index(faces[i], character) != 0) ++held;
+        }
+        if (held == needed) {
+            best = i;
+            break;
+        }
+        if (held > bestHeld) best = i, bestHeld = held;
+    }
+    face.first = static_cast<uint8_t>(best);
+    return face;
+}
 
 float Advance(char32_t character, Face face) {
     return Measure(character, face).advance;
@@ -124,15 +160,18 @@ float Descent() {
 }
 
 const GlyphImage& Rasterise(char32_t character, Face face, int pixelSize, int stroke) {
-    const auto key = std::tuple(character, face.bold, face.italic, pixelSize, stroke);
+    const auto key = std::tuple(character, face.bold, face.italic, face.first, pixelSize, stroke);
     if (const auto found = images.find(key); found != images.end()) return found->second;
     if (images.size() > MaxKept) images.clear();
     GlyphImage& image = images[key];
 
-    const Found glyph = Find(character, face.bold);
+    const Found glyph = Find(character, face);
     if (!glyph.face || IsInvisible(character) || pixelSize <= 0) return image;
     FT_Set_Pixel_Sizes(glyph.face, 0, static_cast<FT_UInt>(pixelSize));
     if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return image;
+    if (glyph.emboldened && glyph.face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Embolden(&glyph.face->glyph->outline, static_cast<FT_Pos>(pixelSize) * 64 / EmboldenDivisor);
+    }
     if (face.italic && glyph.face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
         FT_Matrix shear{0x10000, static_cast<FT_Fixed>(Slant * 0x10000), 0, 0x10000};
         FT_Outline_Transform(&glyph.face->glyph->outline, &shear);

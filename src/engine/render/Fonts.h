@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -11,6 +12,8 @@ namespace Tolva::Fonts {
 struct Face {
     bool bold = true;
     bool italic = false;
+    // The first face of the weight's list that is tried: 0 is M PLUS, more starts at a fallback (`ForLine`).
+    uint8_t first = 0;
 };
 
 // Coverage from 0 to 255, top row first. `origin` is the pen position within the image, in pixels from its top left.
@@ -24,6 +27,10 @@ struct GlyphImage {
 float Advance(char32_t character, Face face);
 // Whether no face has a glyph for a character that is meant to be seen.
 bool Lacks(char32_t character, Face face);
+// The face that sets the line in one design: M PLUS when it has every character, else the first fallback that has
+// them all, or most of them (what it lacks comes from the others). A fallback without a bold cut is made bold, so
+// that the weight stays the same across the line either way.
+Face ForLine(std::u32string_view line, Face face);
 // From the baseline up to the tops of tall letters, and down to the bottoms of descenders, in ems.
 float Ascent();
 float Descent();

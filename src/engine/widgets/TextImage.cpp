@@ -111,11 +111,11 @@ TextImage TextImage::Draw(const TextLayout& layout, const TextStyle& style, cons
             const Vec2i pen = penOf(glyph) - Vec2i(0, stripTop);
             if (pen.y + glyphReach < 0 || pen.y - glyphReach >= size.y) continue;
             if (stroke > 0) {
-                const Fonts::GlyphImage& grown = Fonts::Rasterise(glyph.character, style.face, pixelSize, stroke);
+                const Fonts::GlyphImage& grown = Fonts::Rasterise(glyph.character, glyph.face, pixelSize, stroke);
                 outline.Stamp(grown, pen);
                 if (hasShadow) shadow.Stamp(grown, pen + shadowShift);
             }
-            const Fonts::GlyphImage& shape = Fonts::Rasterise(glyph.character, style.face, pixelSize);
+            const Fonts::GlyphImage& shape = Fonts::Rasterise(glyph.character, glyph.face, pixelSize);
             fill.Stamp(shape, pen, fillFor(glyph, stripTop));
             if (hasShadow && stroke == 0) shadow.Stamp(shape, pen + shadowShift);
         }

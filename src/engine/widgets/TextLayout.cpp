@@ -1,5 +1,6 @@
 #include "engine/widgets/TextLayout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -68,13 +69,23 @@ TextLayout TextLayout::Make(const std::vector<MarkedCharacter>& text, const Text
     layout.lineHeight = lineBox + style.spacing.y;
     layout.ascent = (lineBox - size * (ascent + descent)) / 2 + size * ascent;
 
+    // Each paragraph is set in one face, so that a fallback never shows beside M PLUS within a line.
+    std::vector<Fonts::Face> faces(text.size(), style.face);
+    for (size_t from = 0; from < text.size();) {
+        size_t to = from;
+        std::u32string paragraph;
+        while (to < text.size() && text[to].character != '\n') paragraph.push_back(text[to++].character);
+        const Fonts::Face face = Fonts::ForLine(paragraph, style.face);
+        std::fill(faces.begin() + static_cast<ptrdiff_t>(from), faces.begin() + static_cast<ptrdiff_t>(to), face);
+        from = to + 1;
+    }
     std::vector<float> advances;
     advances.reserve(text.size());
-    for (const MarkedCharacter& marked : text) {
-        advances.push_back(Fonts::Advance(marked.character, style.face) * size);
-        if (Fonts::Lacks(marked.character, style.face) &&
-            layout.lacking.find(marked.character) == std::u32string::npos) {
-            layout.lacking.push_back(marked.character);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t character = text[i].character;
+        advances.push_back(Fonts::Advance(character, faces[i]) * size);
+        if (Fonts::Lacks(character, faces[i]) && layout.lacking.find(character) == std::u32string::npos) {
+            layout.lacking.push_back(character);
         }
     }
 
@@ -84,7 +95,8 @@ TextLayout TextLayout::Make(const std::vector<MarkedCharacter>& text, const Text
         const int line = static_cast<int>(layout.lineWidths.size());
         float x = 0, width = 0;
         for (size_t i = from; i < to; ++i) {
-            layout.glyphs.push_back({chr(i), {x, line * layout.lineHeight + layout.ascent}, text[i].color, line});
+            layout.glyphs.push_back(
+                {chr(i), {x, line * layout.lineHeight + layout.ascent}, text[i].color, line, faces[i]});
             if (!LineBreaking::IsSpace(chr(i))) width = x + advances[i];
             x += advances[i] + style.spacing.x;
         }

@@ -30,6 +30,7 @@ struct TextLayout {
         Vec2 pen;  // On the baseline.
         std::optional<Color> color;
         int line;
+        Fonts::Face face;  // The style's, or a fallback that sets its whole paragraph.
     };
 
     std::vector<Glyph> glyphs;

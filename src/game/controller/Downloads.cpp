@@ -34,6 +34,8 @@ struct GetMailData {
 };
 
 constexpr int FailedState = 1;
+// The server refused a claim: the mail has expired, or was claimed elsewhere.
+constexpr int MailRefusedText = 17400;
 // A ranking text is written at zlib's fastest level; it reads back the same from any level.
 constexpr int FastestCompression = 1;
 
@@ -100,6 +102,9 @@ void Downloads::OnGetMailFinish(const HttpResult& result, std::vector<MailData> 
     if (!answer) return Super::ShowTips(NetworkFailureText);
     if (answer->state == FailedState) return Super::ShowTips(answer->errorStr);
     Log::Info("领取成功：" + *body);
+    if (std::ranges::find(answer->emailIdList, FailedClaim) != answer->emailIdList.end()) {
+        Super::ShowTips(MailRefusedText);
+    }
     if (Zone().mail.mailWindow.IsOpen()) return Zone().mail.mailWindow->GetMailReward(answer->emailIdList);
     // The window has gone, but the server has spent the mails: grant what it accepted all the same.
     const ClaimedMails taken = TakeClaimedMails(answer->emailIdList, claimed);

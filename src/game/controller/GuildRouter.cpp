@@ -187,7 +187,6 @@ void GuildRouter::OpenGuildSetWindow() {
                 break;
             }
             case GuildSetEvent::ChangeIcon: OpenGuildChangeIconWindow(); break;
-            case GuildSetEvent::Rename: break;
             }
         },
         [](GuildSetWindow& window) { window.InitGuildData(*Global::CurGuildData); });

@@ -11,7 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/WidgetBounds.h"
 #include "game/home/GameMainUI.h"
 #include "windows/guild/GuildListRows.h"
 
@@ -149,9 +151,28 @@ void RankTab::RefreshRankGuildList(const std::vector<RankGuildMiniData>& list) {
 void RankTab::SetOnClickRankGuildPrefab(int guildId) {
     popupGuildId_ = guildId;
     OnClickRankGuildPrefab->SetActive(true);
-    if (Global::UICamera) {
-        OnClickRankGuildPrefab->SetPosition(Global::UICamera->ScreenToWorldPoint(Input::GetPointerPosition()));
+    if (!Global::UICamera) return;
+    const Camera& camera = *Global::UICamera;
+    const Node& parent = *OnClickRankGuildPrefab->GetParent();
+    const auto toParent = [&](Vec2 screen) { return parent.InverseTransformPoint(camera.ScreenToWorldPoint(screen)); };
+    Vec2 at = toParent(Input::GetPointerPosition());
+
+    // At the finger, but wholly over the guild list, which lies on the screen and above the tab bar: a row tapped
+    // near an edge brings the popup in, rather than cutting off its buttons.
+    const Vec2 screenCorner = toParent({0, 0}), farCorner = toParent(Screen::Size());
+    Rect area{glm::min(screenCorner, farCorner), glm::max(screenCorner, farCorner)};
+    if (const auto list = WidgetBounds(RankGuildLoopScrollView->GetNode())) {
+        const Affine listToParent =
+            parent.GetWorldTransform().Inverse() * RankGuildLoopScrollView->GetNode().GetWorldTransform();
+        area = area.Intersection(listToParent.Bounds(*list));
     }
+    if (const auto popup = WidgetBounds(*OnClickRankGuildPrefab)) {
+        const Rect reach = OnClickRankGuildPrefab->GetLocalTransform().Bounds(*popup);
+        const Vec2 low = area.min - (reach.min - OnClickRankGuildPrefab->GetLocalPosition());
+        const Vec2 high = area.max - (reach.max - OnClickRankGuildPrefab->GetLocalPosition());
+        at = glm::clamp(at, low, glm::max(low, high));
+    }
+    OnClickRankGuildPrefab->SetLocalPosition(at);
 }
 
 }  // namespace Tolva

@@ -55,6 +55,7 @@ void MatchGameOver::InitGameOverWindow(EnterUIMatchType UIMatchType, int reviveC
     ReviveLabelValue->SetLocalPosition({offer.movesX, 12});
     RightReviveLabel->SetLocalPosition({offer.rightX, 0});
     for (size_t i = 0; i < AddGoodLists.size(); ++i) AddGoodLists[i]->SetActive(static_cast<int>(i) < offer.bonusIcons);
+    AddGoodGrid->Reposition();
 
     if (AudioSeWavManager::Instance) AudioSeWavManager::Instance->PlaySysAudio("level_failed", false);
     Global::SetFilledText(LevelValue, 411, std::to_string(StorageManager::GetLevelProgress(UIMatchType)));

@@ -27,6 +27,7 @@ private:
     Control<Label> LeftReviveLabel{this, "LeftReviveLabel"};
     Control<Label> ReviveLabelValue{this, "ReviveLabelValue"};
     Control<Label> RightReviveLabel{this, "RightReviveLabel"};
+    Control<Grid> AddGoodGrid{this, "AddGoodGrid"};
     Controls<Sprite> AddGoodLists{this, "AddGoodLists"};
     Control<Label> goldLabel{this, "goldLabel"};
     Control<Button> ResetBtn{this, "ResetBtn"};

@@ -1,7 +1,6 @@
 #include "windows/guild/GuildSetWindow.h"
 
 #include "core/text/Languages.h"
-#include "windows/guild/GuildInputFilter.h"
 #include "windows/guild/GuildPage.h"
 #include "windows/guild/GuildState.h"
 
@@ -12,7 +11,6 @@ TOLVA_COMPONENT(GuildSetWindow);
 void GuildSetWindow::InitializeComponent() {
     RaiseOnClick(CloseBtn, GuildSetEvent::Close);
     RaiseOnClick(ChangeTeamBtn, GuildSetEvent::ChangeIcon);
-    RaiseOnClick(GuildChangeBtn, GuildSetEvent::Rename);
     EnterBtn->SetOnClick(WhileAlive([this] {
         Raise(GuildSetEvent::Confirm, {.obj = std::vector<int>{Data.guildID, C_GuildType ? 1 : 0, C_GuildNeedLevel}});
     }));
@@ -23,8 +21,6 @@ void GuildSetWindow::InitializeComponent() {
         }));
     }
     needLevel_.Connect(*this, LeftGuildNeedLevelBtn, RightGuildNeedLevelBtn);
-    GuildNameInput->SetOnChange(
-        WhileAlive([this] { GuildNameInput->SetValue(FilterGuildText(GuildNameInput->GetValue(), false)); }));
 }
 
 void GuildSetWindow::InitGuildData(const GuildData& data) {
@@ -38,7 +34,7 @@ void GuildSetWindow::InitGuildData(const GuildData& data) {
     GuildIcon->SetSpriteName(data.guildIcon);
     C_GuildType = data.guildType != 0;
     C_GuildNeedLevel = data.guildAddLevel;
-    GuildNameInput->SetValue(data.guildName);
+    GuildNameLabel->SetText(data.guildName);
     needLevel_.Show();
     ShowType();
 }

@@ -1,5 +1,5 @@
 // The settings of the player's guild: its type and the level it requires, and the icon. Only the leader may change
-// them; others see them without the arrows and the confirm button.
+// them; others see them without the arrows and the confirm button. The name is shown and cannot be changed here.
 #pragma once
 
 #include "core/ui/UserControl.h"
@@ -11,7 +11,6 @@ namespace Tolva {
 enum class GuildSetEvent {
     Close = 0,
     Confirm = 1,  // obj: a std::vector<int> of guild id, type (0 or 1) and required level.
-    Rename = 2,
     ChangeIcon = 10,
 };
 
@@ -35,14 +34,13 @@ private:
     Control<Button> CloseBtn{this, "CloseBtn"};
     Control<Button> EnterBtn{this, "EnterBtn"};
     Control<Button> ChangeTeamBtn{this, "ChangeTeamBtn"};
-    Control<Button> GuildChangeBtn{this, "GuildChangeBtn"};
     Control<Button> LeftGuildTypeBtn{this, "LeftGuildTypeBtn"};
     Control<Button> RightGuildTypeBtn{this, "RightGuildTypeBtn"};
     Control<Button> LeftGuildNeedLevelBtn{this, "LeftGuildNeedLevelBtn"};
     Control<Button> RightGuildNeedLevelBtn{this, "RightGuildNeedLevelBtn"};
     Control<Label> GuildTypeLabel{this, "GuildTypeLabel"};
     Control<TextInput> GuildNeedLevelInput{this, "GuildNeedLevelInput"};
-    Control<TextInput> GuildNameInput{this, "GuildNameInput"};
+    Control<Label> GuildNameLabel{this, "GuildNameLabel"};
     GuildNeedLevelStepper needLevel_{{C_GuildNeedLevel, onGuildNeedLeve, onAddGuildNeedLeve, timerGuildNeedLeve},
                                      GuildNeedLevelInput};
 };

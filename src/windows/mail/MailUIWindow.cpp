@@ -1,5 +1,8 @@
 #include "windows/mail/MailUIWindow.h"
 
+#include <algorithm>
+
+#include "core/time/GameClock.h"
 #include "core/ui/Rows.h"
 #include "engine/base/Strings.h"
 #include "windows/mail/MailItemUI.h"
@@ -15,7 +18,30 @@ void MailUIWindow::InitializeComponent() {
     for (const Ref<MailItemUI>& row : ListItem) row->SetActive(false);
 }
 
+void MailUIWindow::Update() {
+    if (nextExpiry_ && Global::GetCurUTCTime() >= *nextExpiry_ && DropExpired()) UpdateMailList();
+}
+
+bool MailUIWindow::DropExpired() {
+    const DateTime now = Global::GetCurUTCTime();
+    // A time that cannot be read never expires here: the server alone decides for such a mail.
+    const auto live = std::ranges::stable_partition(CurDataList, [now](const MailData& mail) {
+        const auto expiry = DateTime::TryParse(mail.eTime);
+        return !expiry || now < *expiry;
+    });
+    if (live.empty()) return false;
+    expired_.insert(expired_.end(), live.begin(), live.end());
+    CurDataList.erase(live.begin(), live.end());
+    return true;
+}
+
 void MailUIWindow::UpdateMailList() {
+    DropExpired();
+    nextExpiry_.reset();
+    for (const MailData& mail : CurDataList) {
+        const auto expiry = DateTime::TryParse(mail.eTime);
+        if (expiry && (!nextExpiry_ || *expiry < *nextExpiry_)) nextExpiry_ = expiry;
+    }
     const bool any = !CurDataList.empty();
     NoMailObj->SetActive(!any);
     ScrollBar->SetActive(any);
@@ -38,9 +64,14 @@ void MailUIWindow::ClaimAll() {
 }
 
 void MailUIWindow::GetMailReward(const std::vector<int64_t>& mailList) {
+    CurDataList.insert(CurDataList.end(), expired_.begin(), expired_.end());
+    expired_.clear();
     const ClaimedMails claimed = TakeClaimedMails(mailList, CurDataList);
     // A refusal before anything was taken out changes nothing; after, what was taken out is still granted.
-    if (claimed.failed && claimed.removed == 0) return;
+    if (claimed.failed && claimed.removed == 0) {
+        DropExpired();
+        return;
+    }
     Raise(MailEvent::Claimed, {.Text = claimed.text});
     UpdateMailList();
 }

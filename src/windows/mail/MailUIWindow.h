@@ -1,7 +1,9 @@
 // The mailbox: one row for each mail, claimed one by one or all at once. The controller fetches and claims; the
-// window shows the list and takes out what a claim reply accepted.
+// window shows the list, takes out what a claim reply accepted, and lets go of a mail once it has expired, since the
+// server no longer grants it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/ui/UserControl.h"
@@ -28,7 +30,16 @@ public:
 
 private:
     void InitializeComponent() override;
+    void Update() override;
     void ClaimAll();
+    // Moves the mails whose expiry has come out of the list; gives whether any went.
+    bool DropExpired();
+
+    // Expired mails are kept out of sight: a claim sent before they expired may still be accepted by the server,
+    // and what it accepts is granted.
+    std::vector<MailData> expired_;
+    // The earliest expiry of a listed mail; nothing when no listed mail has a readable one.
+    std::optional<DateTime> nextExpiry_;
 
     Control<Button> CloseBtn{this, "CloseBtn"};
     Control<Button> GetAllBtn{this, "GetAllBtn"};
