@@ -1,7 +1,11 @@
 // The developer tools: the console, the keys and the panel, and that the formal build has none of them.
 #include "core/Global.h"
+#include "core/text/Languages.h"
+#include "core/time/GameClock.h"
+#include "data/tables/Cards.h"
 #include "data/tables/Help.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Label.h"
@@ -33,6 +37,14 @@ class DevToolsTest : public AccountTest {
 protected:
     void SetUp() override { options.game.mode = GameMode::Local; }
     Console& TheConsole() { return *Console::instance; }
+    // Whether the console heard a line that begins so since it was last cleared.
+    bool Heard(std::string_view start) {
+        return std::ranges::any_of(TheConsole().entries, [&](const Console::ConsoleMessage& entry) {
+            return entry.message.starts_with(start);
+        });
+    }
+    static constexpr std::string_view CloudSaved = "云存档保存数据:";
+    static constexpr std::string_view DateLine = "当前本地日期为:";
 };
 
 TEST_F(DevToolsTest, TheConsoleHearsTheLogBesideTheGameAndDropsAHundredAtOnce) {
@@ -100,17 +112,26 @@ TEST_F(DevToolsTest, ThePanelTogglesTheConsoleAndShowsBoardToolsOnlyOnABoard) {
     EXPECT_TRUE(IsShown("GameToolWindow.AddDayBtn"));
     EXPECT_FALSE(IsShown("GameToolWindow.StepBtn"));
     EXPECT_FALSE(IsShown("GameToolWindow.Bomb20004_20004"));
-    Do({"tap GameToolWindow.AddDayBtn", "tap GameToolWindow.DebugBtn", "wait 0.3"});
-    EXPECT_EQ(Preferences::GetInt("NextDay"), 1);
+    Do({"tap GameToolWindow.DebugBtn", "wait 0.3"});
     EXPECT_TRUE(TheConsole().show);
-    TheConsole().show = false;
-    Do({"wait 0.2", "tap GameToolWindow.InputLevel", "type x2", "key return", "tap GameToolWindow.EnterLevelBtn",
-        "wait 0.5"});
+    EXPECT_FALSE(IsShown("GameToolWindow.ToolObj")) << "the panel steps aside for the console";
+    Shot("dev-console-shown");
+    // The console lies under the panel, so the panel's own toggle can always hide it again.
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3"});
+    Shot("dev-panel-over-console");
+    Do({"tap GameToolWindow.DebugBtn", "wait 0.3"});
+    EXPECT_FALSE(TheConsole().show);
+    EXPECT_TRUE(IsShown("GameToolWindow.ToolObj"));
+    Do({"tap GameToolWindow.InputLevel", "type x2", "key return", "tap GameToolWindow.EnterLevelBtn", "wait 0.5"});
     EXPECT_FALSE(FindOpen("EnterMatchWindow")) << "a level that is no number goes nowhere";
     FindControl("GameToolWindow.InputLevel")->GetComponent<TextInput>()->SetValue("");
+    TheConsole().entries.clear();
     Do({"tap GameToolWindow.InputLevel", "type 7", "key return", "tap GameToolWindow.EnterLevelBtn", "wait 0.5"});
     EXPECT_FALSE(IsShown("GameToolWindow.ToolObj"));
     EXPECT_EQ(Player().CurNumber, 7);
+    EXPECT_TRUE(Heard(CloudSaved)) << "the jump is saved with the cloud copy";
+    EXPECT_EQ(TextOf("GameMainUI.PlayLabel"), Replace(Global::GetLanguagesStr(410), "XXX", "7"))
+        << "the home names the new level at once";
     ASSERT_TRUE(FindOpen("EnterMatchWindow"));
     if (FindOpen("ActivityContinueSuccessWindow")) Do("tap ActivityContinueSuccessWindow.PlayBtn");
     Do({"tap EnterMatchWindow.PlayBtn", "wait 0.5"});
@@ -121,6 +142,45 @@ TEST_F(DevToolsTest, ThePanelTogglesTheConsoleAndShowsBoardToolsOnlyOnABoard) {
     EXPECT_TRUE(IsShown("GameToolWindow.StepBtn")) << "on a board the board tools show";
     Do({"tap GameToolWindow.StepBtn", "wait 0.3"});
     EXPECT_EQ(Do("board")["moves"].AsInt(), 1);
+}
+
+TEST_F(DevToolsTest, FavourRisesStepByStepWithItsNoticesAndIsSaved) {
+    Home(12);
+    ASSERT_EQ(Global::GetCurCardData(1)->Favorable, 0);
+    TheConsole().entries.clear();
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.XldBtn", "wait 0.3"});
+    EXPECT_EQ(Global::GetCurCardData(1)->Favorable, 10);
+    // Ten points pass the second episode, two profile rewards and the transformation.
+    for (const char* flag : {"NewStoryCard", "NewStoryCard1", "NewGerenqingbao1", "NewChangeCard1"})
+        EXPECT_EQ(Preferences::GetInt(flag), 1) << flag;
+    EXPECT_TRUE(Heard(CloudSaved));
+
+    Game().Restart();
+    Do({"until UserLogin 20", "tap UserLogin.NextBtn", "until GameMainUI 20"});
+    EXPECT_EQ(Global::GetCurCardData(1)->Favorable, 10) << "a quit straight after keeps it";
+    std::vector<CardData> cards = Player().GetCardList();
+    ASSERT_EQ(cards.front().ID, 1);
+    cards.front().Favorable = 35;
+    Player().SetCardList(cards);
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.XldBtn", "wait 0.3"});
+    EXPECT_EQ(Global::GetCurCardData(1)->Favorable, 40) << "never above the card's most";
+}
+
+TEST_F(DevToolsTest, TheClockButtonsTellTheNewDate) {
+    Home(12);
+    TheConsole().entries.clear();
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.AddDayBtn", "wait 0.2"});
+    EXPECT_EQ(Preferences::GetInt("NextDay"), 1);
+    const std::string day = std::string(DateLine) + Global::GetCurUTCTime().ToString();
+    EXPECT_EQ(Tip(), day);
+    EXPECT_TRUE(Heard(day));
+    EXPECT_TRUE(Heard(CloudSaved)) << "the day is saved with the cloud copy";
+    Shot("dev-add-day");
+
+    Do({"tap GameToolWindow.AddHourBtn", "wait 0.2"});
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("NextHours"), 0.49f);
+    EXPECT_EQ(Tip(), std::string(DateLine) + Global::GetCurUTCTime().ToString());
+    EXPECT_NE(Tip(), day);
 }
 
 TEST_F(DevToolsTest, KeysChangeSpeedButNotWhileTypingAndNeverBelowZero) {

@@ -1,10 +1,13 @@
 #include "game/controller/DevPanelRouter.h"
 
 #include "core/Edition.h"
+#include "core/GameLog.h"
 #include "core/Global.h"
+#include "core/Super.h"
 #include "core/time/GameClock.h"
 #include "data/player/RoleData.h"
 #include "data/storage/StorageManager.h"
+#include "data/tables/Cards.h"
 #include "data/tables/Goods.h"
 #include "engine/storage/Preferences.h"
 #include "features/events/ActivityMnager.h"
@@ -35,6 +38,27 @@ void PushEventProgress() {
     if (auto& collect = events->activityCollectData) collect->NewCollectTargetCount += CollectedPieces;
 }
 
+// The game clock's date and time, in a floating tip and, when asked, in the log.
+void TellDate(bool log) {
+    const std::string text = "当前本地日期为:" + Global::GetCurUTCTime().ToString();
+    Super::ShowTips(text);
+    if (log) GameLog::Log(text);
+}
+
+// Each owned card rises a point at a time, so that every episode, reward and transformation it passes is pointed out.
+void RaiseAllFavour() {
+    std::vector<CardData> cards = Player().GetCardList();
+    for (CardData& card : cards) {
+        const auto row = Global::GetCardDataVO(card.ID);
+        if (!row) continue;
+        for (int step = 0; step < FavourStep && card.Favorable < row->MaxFavorable; ++step) {
+            StorageManager::RaiseFavour(card, *row);
+        }
+    }
+    Player().SetCardList(cards);
+    StorageManager::SaveRoleData(true);
+}
+
 }  // namespace
 
 void DevPanelRouter::OpenGameToolWindow() {
@@ -49,15 +73,23 @@ void DevPanelRouter::OnDevEvent(const DPSelectedItemEventArgs& args) {
     switch (args.As<DevEvent>()) {
     case DevEvent::EnterLevel:
         Player().CurNumber = args.IDType;
-        StorageManager::SaveRoleData(false);
+        StorageManager::SaveRoleData(true);
+        if (zone.gameMainUI) zone.gameMainUI->UpdatePlayerState();
         zone.levels.EnterStoryLevel(args.IDType);
         break;
-    case DevEvent::AddDay: Preferences::SetInt(NextDayKey, Preferences::GetInt(NextDayKey) + 1); break;
+    case DevEvent::AddDay:
+        Preferences::SetInt(NextDayKey, Preferences::GetInt(NextDayKey) + 1);
+        TellDate(true);
+        StorageManager::SaveRoleData(true);
+        break;
     case DevEvent::Console:
-        if (Console::instance) Console::instance->show = !Console::instance->show;
+        if (!Console::instance) break;
+        Console::instance->show = !Console::instance->show;
+        // The console lies under the panel: the panel steps aside so that it can be read.
+        if (Console::instance->show && gameToolWindow.IsOpen()) gameToolWindow->ClosePanel();
         break;
     case DevEvent::Favour:
-        for (const CardData& card : Player().GetCardList()) StorageManager::AddCardFavorite(card.ID, FavourStep);
+        RaiseAllFavour();
         zone.RefreshPanel(false);
         break;
     case DevEvent::AllCards:
@@ -68,7 +100,10 @@ void DevPanelRouter::OnDevEvent(const DPSelectedItemEventArgs& args) {
         StorageManager::SaveRoleData(true);
         zone.RefreshPanel(false);
         break;
-    case DevEvent::AddHour: Preferences::SetFloat(NextHoursKey, Preferences::GetFloat(NextHoursKey) + HoursStep); break;
+    case DevEvent::AddHour:
+        Preferences::SetFloat(NextHoursKey, Preferences::GetFloat(NextHoursKey) + HoursStep);
+        TellDate(false);
+        break;
     case DevEvent::Close: gameToolWindow.Close(); break;
     case DevEvent::Refresh:
         if (zone.gameMainUI) zone.gameMainUI->UpdatePlayerState();
