@@ -183,6 +183,26 @@ TEST_F(DevToolsTest, TheClockButtonsTellTheNewDate) {
     EXPECT_NE(Tip(), day);
 }
 
+TEST_F(DevToolsTest, AfterTheWipeKeyTheHomeOffersNoEventsThatAreGone) {
+    Home(12);
+    ASSERT_TRUE(IsShown("GameMainUI.DailyMisBtn"));
+    ASSERT_TRUE(IsShown("GameMainUI.ZhanLingBtn"));
+    Do({"key 0", "wait 0.3"});
+    EXPECT_FALSE(ActivityMnager::Current());
+    EXPECT_FALSE(IsShown("GameMainUI.DailyMisBtn"));
+    EXPECT_FALSE(IsShown("GameMainUI.ZhanLingBtn"));
+    EXPECT_FALSE(IsShown("GameMainUI.ActivityCollectObj"));
+    Shot("dev-after-wipe");
+    // The other tabs and a way back rebuild the home with what is left.
+    Do({"tap GameMainUI.CardBtn", "wait 0.5"});
+    // The wiped preferences show the card page's help again.
+    for (int page = 0; page < 5 && FindOpen("HelpUIWindow") && !IsShown("HelpUIWindow.NextBtn"); ++page)
+        Do({"tap HelpUIWindow.RightBtn", "wait 0.3"});
+    if (FindOpen("HelpUIWindow")) Do({"tap HelpUIWindow.NextBtn", "wait 0.5"});
+    Do({"tap GameMainUI.MainBtn", "wait 0.5"});
+    EXPECT_FALSE(IsShown("GameMainUI.DailyMisBtn"));
+}
+
 TEST_F(DevToolsTest, KeysChangeSpeedButNotWhileTypingAndNeverBelowZero) {
     Home(12);
     Do({"key n", "key n", "key n"});
