@@ -144,6 +144,30 @@ TEST_F(DevToolsTest, ThePanelTogglesTheConsoleAndShowsBoardToolsOnlyOnABoard) {
     EXPECT_EQ(Do("board")["moves"].AsInt(), 1);
 }
 
+TEST_F(DevToolsTest, TheLevelJumpFromABoardLeavesItForTheNewLevel) {
+    Home(12);
+    const auto play = [&](int level) {
+        ASSERT_TRUE(FindOpen("EnterMatchWindow"));
+        if (FindOpen("ActivityContinueSuccessWindow")) Do("tap ActivityContinueSuccessWindow.PlayBtn");
+        Do({"tap EnterMatchWindow.PlayBtn", "wait 0.5"});
+        if (Global::GetHelpLevelID(level) && Preferences::GetInt(fmt::format("Level_{}", level), 0) == 0)
+            Do({"until HelpUIWindow 5", "tap HelpUIWindow.NextBtn", "wait 0.5"});
+        Do("settle");
+    };
+    Do({"tap GameMainUI.GameBtn", "wait 0.5"});
+    play(12);
+    const Ref<Component> first = FindOpen("MatchManager");
+    ASSERT_TRUE(first);
+    const int stamina = Player().TiLi;
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.InputLevel", "type 14", "key return",
+        "tap GameToolWindow.EnterLevelBtn", "wait 0.5"});
+    EXPECT_FALSE(first) << "the board in play is left";
+    EXPECT_TRUE(IsShown("GameMainUI.GameBtn"));
+    play(14);
+    EXPECT_TRUE(FindOpen("MatchManager")) << "the chosen level starts";
+    EXPECT_EQ(Player().TiLi, stamina - 1) << "one start, paid once";
+}
+
 TEST_F(DevToolsTest, FavourRisesStepByStepWithItsNoticesAndIsSaved) {
     Home(12);
     ASSERT_EQ(Global::GetCurCardData(1)->Favorable, 0);

@@ -1,5 +1,6 @@
 #include "game/controller/DevPanelRouter.h"
 
+#include "board/MatchManager.h"
 #include "core/Edition.h"
 #include "core/GameLog.h"
 #include "core/Global.h"
@@ -74,6 +75,8 @@ void DevPanelRouter::OnDevEvent(const DPSelectedItemEventArgs& args) {
     case DevEvent::EnterLevel:
         Player().CurNumber = args.IDType;
         StorageManager::SaveRoleData(true);
+        // A level starts from the home: a board in play is left first, as its quit box leaves it.
+        if (zone.levels.matchManager.IsOpen()) zone.levels.CloseMatchManager();
         if (zone.gameMainUI) zone.gameMainUI->UpdatePlayerState();
         zone.levels.EnterStoryLevel(args.IDType);
         break;
