@@ -168,6 +168,19 @@ TEST_F(DevToolsTest, TheLevelJumpFromABoardLeavesItForTheNewLevel) {
     EXPECT_EQ(Player().TiLi, stamina - 1) << "one start, paid once";
 }
 
+TEST_F(DevToolsTest, GrantedPhotosAndEventProgressShowOnTheHomeAtOnce) {
+    Home(20);
+    ASSERT_TRUE(IsShown("GameMainUI.YuanzhengBtn"));
+    ASSERT_FALSE(IsShown("GameMainUI.YuanzhengRedObj"));
+    ASSERT_FALSE(IsShown("GameMainUI.CollectMask"));
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.AllPhotoBtn", "wait 0.2"});
+    EXPECT_TRUE(IsShown("GameMainUI.YuanzhengRedObj")) << "the new photos are pointed out";
+    Do({"tap GameToolWindow.ActivityBtn", "wait 0.2"});
+    EXPECT_TRUE(IsShown("GameMainUI.CollectMask")) << "the collected pieces go to the bar";
+    Do({"tap GameToolWindow.closebtn", "wait 0.5"});
+    Shot("dev-photos-and-progress");
+}
+
 TEST_F(DevToolsTest, FavourRisesStepByStepWithItsNoticesAndIsSaved) {
     Home(12);
     ASSERT_EQ(Global::GetCurCardData(1)->Favorable, 0);

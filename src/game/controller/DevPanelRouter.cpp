@@ -13,7 +13,9 @@
 #include "engine/storage/Preferences.h"
 #include "features/events/ActivityMnager.h"
 #include "game/controller/LevelFlow.h"
+#include "game/controller/PlayZone.h"
 #include "game/home/GameMainUI.h"
+#include "game/home/MainView.h"
 #include "windows/devtools/Console.h"
 #include "windows/devtools/GameToolWindow.h"
 #include "windows/devtools/TestCode.h"
@@ -37,6 +39,11 @@ void PushEventProgress() {
         events->ToContinueSuccess();
     }
     if (auto& collect = events->activityCollectData) collect->NewCollectTargetCount += CollectedPieces;
+    // The home shows the new progress where it stands; a hidden one shows it when it comes back.
+    const Ref<PlayZone> zone = PlayZone::GlobalPlayZone;
+    if (zone && zone->gameMainUI && zone->gameMainUI->GetNode().IsActiveInHierarchy()) {
+        zone->gameMainUI->RefreshActivityObj(false);
+    }
 }
 
 // The game clock's date and time, in a floating tip and, when asked, in the log.
@@ -109,7 +116,10 @@ void DevPanelRouter::OnDevEvent(const DPSelectedItemEventArgs& args) {
         break;
     case DevEvent::Close: gameToolWindow.Close(); break;
     case DevEvent::Refresh:
-        if (zone.gameMainUI) zone.gameMainUI->UpdatePlayerState();
+        if (zone.gameMainUI) {
+            zone.gameMainUI->UpdatePlayerState();
+            zone.gameMainUI->mainView->RefreshExpeditionMark();
+        }
         zone.RefreshPanel(true);
         break;
     }

@@ -132,6 +132,7 @@ void GameToolWindow::GiveAllPhotos() {
         }
     }
     StorageManager::SaveRoleData(true);
+    Raise(DevEvent::Refresh);
 }
 
 void GameToolWindow::FillStamina() {
