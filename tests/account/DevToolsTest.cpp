@@ -74,9 +74,9 @@ TEST_F(DevToolsTest, TheConsolesButtonsExplainThemselvesUnderThePointerAndWork) 
     Home(12);
     Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.DebugBtn", "wait 0.3"});
     ASSERT_TRUE(TheConsole().show);
-    const Ref<Node> tools = FindControl("GameToolWindow.Tools");
+    Node& tools = TheConsole().GetNode();
     const auto shown = [&](std::string_view text) -> Ref<Node> {
-        for (const Ref<Label>& label : tools->GetComponentsInChildren<Label>())
+        for (const Ref<Label>& label : tools.GetComponentsInChildren<Label>())
             if (label->GetNode().IsActiveInHierarchy() && label->GetText() == text) return label->GetNode();
         return nullptr;
     };
@@ -238,6 +238,16 @@ TEST_F(DevToolsTest, AfterTheWipeKeyTheHomeOffersNoEventsThatAreGone) {
     if (FindOpen("HelpUIWindow")) Do({"tap HelpUIWindow.NextBtn", "wait 0.5"});
     Do({"tap GameMainUI.MainBtn", "wait 0.5"});
     EXPECT_FALSE(IsShown("GameMainUI.DailyMisBtn"));
+}
+
+TEST_F(DevToolsTest, ClosingThePanelLeavesTheKeysAndTheConsole) {
+    Home(12);
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.CloseBtn", "wait 0.3"});
+    EXPECT_FALSE(FindOpen("GameToolWindow"));
+    Do("key n");
+    EXPECT_NEAR(Time::GetScale(), 1.1f, 1e-4) << "the keys still answer";
+    ASSERT_TRUE(Console::instance);
+    EXPECT_TRUE(Heard("当前速度"));
 }
 
 TEST_F(DevToolsTest, KeysChangeSpeedButNotWhileTypingAndNeverBelowZero) {

@@ -11,6 +11,7 @@
 #include "data/tables/Cards.h"
 #include "data/tables/Goods.h"
 #include "engine/storage/Preferences.h"
+#include "engine/templates/Templates.h"
 #include "features/events/ActivityMnager.h"
 #include "game/controller/LevelFlow.h"
 #include "game/controller/PlayZone.h"
@@ -23,6 +24,7 @@
 namespace Tolva {
 namespace {
 
+constexpr std::string_view DevToolsTemplate = "Prefabs/UI/Prefab/DevTools";
 constexpr float HoursStep = 0.49f;
 constexpr int FavourStep = 10;
 constexpr int CardGoods = 3;
@@ -73,6 +75,7 @@ void DevPanelRouter::OpenGameToolWindow() {
     // The formal build has no developer tools at all.
     if (Global::gameMode == GameMode::FormalPack) return;
     Common::TestCode::EventProgress = PushEventProgress;
+    if (!devTools_) devTools_ = Templates::Instantiate(DevToolsTemplate, Zone().Root);
     gameToolWindow.Open([this](const DPSelectedItemEventArgs& args) { OnDevEvent(args); });
 }
 
