@@ -57,6 +57,7 @@ void GameToolWindow::InitializeComponent() {
     ToolObj->SetActive(false);
     // Developers read English; the panel is never seen by players.
     ToolTitle->SetText("Developer tools");
+    LevelHint->SetText("Level number");
     OpenBtn->SetOnClick(WhileAlive([this] { OpenPanel(); }));
     closebtn->SetOnClick(WhileAlive([this] { ClosePanel(); }));
     EnterLevelBtn->SetOnClick(WhileAlive([this] {

@@ -59,6 +59,7 @@ private:
     Control<Button> AllPhotoBtn{this, "AllPhotoBtn"};
     Control<Button> ActivityBtn{this, "ActivityBtn"};
     Control<TextInput> InputLevel{this, "InputLevel"};
+    Control<Label> LevelHint{this, "LevelHint"};
     Control<ScrollView> scrollView{this, "scrollView"};
     Control<Grid> grid{this, "grid"};
     Controls<Node> BoardTools{this, "BoardTools"};
