@@ -43,6 +43,12 @@ protected:
             return entry.message.starts_with(start);
         });
     }
+    // Pages through a help window that a page shows on its first visit, and closes it.
+    void CloseHelp() {
+        for (int page = 0; page < 5 && FindOpen("HelpUIWindow") && !IsShown("HelpUIWindow.NextBtn"); ++page)
+            Do({"tap HelpUIWindow.RightBtn", "wait 0.3"});
+        if (FindOpen("HelpUIWindow")) Do({"tap HelpUIWindow.NextBtn", "wait 0.5"});
+    }
     static constexpr std::string_view CloudSaved = "云存档保存数据:";
     static constexpr std::string_view DateLine = "当前本地日期为:";
 };
@@ -181,6 +187,17 @@ TEST_F(DevToolsTest, GrantedPhotosAndEventProgressShowOnTheHomeAtOnce) {
     Shot("dev-photos-and-progress");
 }
 
+TEST_F(DevToolsTest, AllCardsShowOnTheCardPageAtOnce) {
+    Home(12);
+    Do({"tap GameMainUI.CardBtn", "wait 1"});
+    CloseHelp();
+    ASSERT_TRUE(IsShown("GameMainUI.CardSelectItem1/Lock"));
+    ASSERT_TRUE(IsShown("GameMainUI.CardSelectItem3/Lock"));
+    Do({"tap GameToolWindow.OpenBtn", "wait 0.3", "tap GameToolWindow.AllCardBtn", "wait 0.3"});
+    EXPECT_FALSE(IsShown("GameMainUI.CardSelectItem1/Lock"));
+    EXPECT_FALSE(IsShown("GameMainUI.CardSelectItem3/Lock"));
+}
+
 TEST_F(DevToolsTest, FavourRisesStepByStepWithItsNoticesAndIsSaved) {
     Home(12);
     ASSERT_EQ(Global::GetCurCardData(1)->Favorable, 0);
@@ -233,9 +250,7 @@ TEST_F(DevToolsTest, AfterTheWipeKeyTheHomeOffersNoEventsThatAreGone) {
     // The other tabs and a way back rebuild the home with what is left.
     Do({"tap GameMainUI.CardBtn", "wait 0.5"});
     // The wiped preferences show the card page's help again.
-    for (int page = 0; page < 5 && FindOpen("HelpUIWindow") && !IsShown("HelpUIWindow.NextBtn"); ++page)
-        Do({"tap HelpUIWindow.RightBtn", "wait 0.3"});
-    if (FindOpen("HelpUIWindow")) Do({"tap HelpUIWindow.NextBtn", "wait 0.5"});
+    CloseHelp();
     Do({"tap GameMainUI.MainBtn", "wait 0.5"});
     EXPECT_FALSE(IsShown("GameMainUI.DailyMisBtn"));
 }

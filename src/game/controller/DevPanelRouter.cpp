@@ -15,6 +15,7 @@
 #include "features/events/ActivityMnager.h"
 #include "game/controller/LevelFlow.h"
 #include "game/controller/PlayZone.h"
+#include "game/home/CardPage.h"
 #include "game/home/GameMainUI.h"
 #include "game/home/MainView.h"
 #include "windows/devtools/Console.h"
@@ -69,6 +70,12 @@ void RaiseAllFavour() {
     StorageManager::SaveRoleData(true);
 }
 
+// The card page shows each card's lock, favour and marks as they were when it was drawn.
+void RefreshCardPage() {
+    const Ref<PlayZone> zone = PlayZone::GlobalPlayZone;
+    if (zone && zone->gameMainUI) zone->gameMainUI->cardPage->RefreshCard();
+}
+
 }  // namespace
 
 void DevPanelRouter::OpenGameToolWindow() {
@@ -104,6 +111,7 @@ void DevPanelRouter::OnDevEvent(const DPSelectedItemEventArgs& args) {
     case DevEvent::Favour:
         RaiseAllFavour();
         zone.RefreshPanel(false);
+        RefreshCardPage();
         break;
     case DevEvent::AllCards:
         for (const auto& row :
@@ -112,6 +120,7 @@ void DevPanelRouter::OnDevEvent(const DPSelectedItemEventArgs& args) {
         }
         StorageManager::SaveRoleData(true);
         zone.RefreshPanel(false);
+        RefreshCardPage();
         break;
     case DevEvent::AddHour:
         Preferences::SetFloat(NextHoursKey, Preferences::GetFloat(NextHoursKey) + HoursStep);
