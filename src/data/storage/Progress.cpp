@@ -48,26 +48,6 @@ void TryStep(Step step) try {
     Log::Error(fmt::format("关卡结算跳过一步：{}", failure.what()));
 }
 
-void RaiseFavour(CardData& partner, const CardDataVO& row) {
-    if (partner.Favorable < row.MaxFavorable) ++partner.Favorable;
-    const int favour = partner.Favorable;
-    for (int i = 0; i < std::ssize(row.StoryFavorable); ++i) {
-        TryStep([&] {
-            Require(i < std::ssize(row.StoryID), "card {} has too few StoryID entries", row.ID);
-            if (favour != ParseInt(row.StoryFavorable[i])) return;
-            if (std::ranges::count(partner.StoryId, ParseInt(row.StoryID[i]))) return;
-            Flag::Set(Flag::NewStoryCard);
-            Flag::Set(Flag::For(Flag::NewStoryCard, row.ID));
-        });
-        TryStep([&] {
-            Require(i < std::ssize(row.Favorable), "card {} has too few Favorable entries", row.ID);
-            if (favour != row.Favorable[i] || std::ranges::count(partner.FavRewardId, i)) return;
-            Flag::Set(Flag::For(Flag::NewFavourReward, row.ID));
-        });
-    }
-    if (favour == row.BianShenNum) Flag::Set(Flag::For(Flag::NewTransformation, row.ID));
-}
-
 void OpenTimedOffer(const ShopDataVO& row) {
     ToBuyShopData fresh{.ShopId = row.ID};
     fresh.SetUpdateTime(Global::GetCurUTCTime().AddSeconds(ParseInt(row.OpenTime)));
@@ -101,6 +81,26 @@ void AdvanceStory() {
 }
 
 }  // namespace
+
+void RaiseFavour(CardData& card, const CardDataVO& row) {
+    if (card.Favorable < row.MaxFavorable) ++card.Favorable;
+    const int favour = card.Favorable;
+    for (int i = 0; i < std::ssize(row.StoryFavorable); ++i) {
+        TryStep([&] {
+            Require(i < std::ssize(row.StoryID), "card {} has too few StoryID entries", row.ID);
+            if (favour != ParseInt(row.StoryFavorable[i])) return;
+            if (std::ranges::count(card.StoryId, ParseInt(row.StoryID[i]))) return;
+            Flag::Set(Flag::NewStoryCard);
+            Flag::Set(Flag::For(Flag::NewStoryCard, row.ID));
+        });
+        TryStep([&] {
+            Require(i < std::ssize(row.Favorable), "card {} has too few Favorable entries", row.ID);
+            if (favour != row.Favorable[i] || std::ranges::count(card.FavRewardId, i)) return;
+            Flag::Set(Flag::For(Flag::NewFavourReward, row.ID));
+        });
+    }
+    if (favour == row.BianShenNum) Flag::Set(Flag::For(Flag::NewTransformation, row.ID));
+}
 
 void LevelClear(EnterUIMatchType UIMatchType, bool isSave) {
     std::vector<CardData> cards = Player().GetCardList();

@@ -13,6 +13,8 @@
 
 namespace Tolva {
 
+struct CardDataVO;
+
 namespace Global {
 
 // Whether the device is online.
@@ -89,6 +91,8 @@ bool GetCardFavReward(int cardid, int index);
 // Levels (Progress.cpp).
 
 void LevelClear(EnterUIMatchType UIMatchType, bool isSave);
+// One point of favour, up to the row's most, and the notice flags of what the new favour reaches. Does not save.
+void RaiseFavour(CardData& card, const CardDataVO& row);
 int GetLevelProgress(EnterUIMatchType UIMatchType);
 void LevelFail();
 // The moves that a continue adds. Asking on another level than the counted one starts the count anew, at 1.

@@ -17,6 +17,9 @@ public:
 
 private:
     void OnDevEvent(const DPSelectedItemEventArgs& args);
+
+    // The console and the keys, made with the first panel; closing the panel leaves them.
+    Ref<Node> devTools_;
 };
 
 }  // namespace Tolva

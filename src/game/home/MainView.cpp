@@ -142,10 +142,15 @@ void MainView::ShowExpeditionHint() {
 }
 
 void MainView::Update() {
+    const Ref<ActivityMnager> events = ActivityMnager::Current();
+    if (events != iconEvents_ || static_cast<bool>(events) != iconsHaveEvents_) {
+        // The collect bar's fill holds on to the manager that was.
+        StopCollectSlider();
+        RefreshActivityObj(false);
+    }
     activirtTime += Time::Delta();
     if (activirtTime >= 1) {
         activirtTime = 0;
-        const Ref<ActivityMnager> events = ActivityMnager::Current();
         // A period that ended under the home started its event again: the icons and the bar show the new one.
         if (events && shownPeriods_ && events->Periods() != *shownPeriods_) {
             StopCollectSlider();
@@ -193,12 +198,15 @@ void MainView::RefreshActivityObj(bool isMove) {
     ZhanLingItem = nullptr;
     const Ref<ActivityMnager> events = ActivityMnager::Current();
     shownPeriods_ = events ? std::optional(events->Periods()) : std::nullopt;
+    iconEvents_ = events;
+    iconsHaveEvents_ = static_cast<bool>(events);
     // The month icon points out once that the month state has ended.
     const bool monthEnded = Flag::IsSet(Flag::MonthEnd);
     if (monthEnded) Flag::Clear(Flag::MonthEnd);
     if (!RightItems.empty() && RightItems[0]->SelectObj) RightItems[0]->SelectObj->SetActive(monthEnded);
 
-    RowList<ActivitySystemData> open = Global::GetOpenActivityLists();
+    // Every event on the schedule is kept by the event manager: without one, none is offered.
+    RowList<ActivitySystemData> open = events ? Global::GetOpenActivityLists() : RowList<ActivitySystemData>{};
     std::ranges::stable_sort(open, {}, [](const auto& row) { return row->SortID; });
     const bool canUpdate = events && events->CanUpdate;
     for (const auto& row : open) {

@@ -10,6 +10,7 @@
 
 namespace Tolva {
 
+class ActivityMnager;
 class CommonItem;
 class Picture;
 class UIMoveItem;
@@ -63,6 +64,9 @@ private:
     Ref<CommonItem> ZhanLingItem;
     // Of the records that the icons and the collect bar were last built from, once the event manager is there.
     std::optional<EventPeriods> shownPeriods_;
+    // The event manager whose events the icons show; when it closes, they go with it. A closed one reads empty.
+    Ref<ActivityMnager> iconEvents_;
+    bool iconsHaveEvents_ = false;
 
     Control<Node> ActivityCollectObj{this, "ActivityCollectObj"};
     Control<Button> ActivityCollectBtn{this, "ActivityCollectBtn"};

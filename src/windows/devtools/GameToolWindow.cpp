@@ -57,6 +57,7 @@ void GameToolWindow::InitializeComponent() {
     ToolObj->SetActive(false);
     // Developers read English; the panel is never seen by players.
     ToolTitle->SetText("Developer tools");
+    LevelHint->SetText("Level number");
     OpenBtn->SetOnClick(WhileAlive([this] { OpenPanel(); }));
     closebtn->SetOnClick(WhileAlive([this] { ClosePanel(); }));
     EnterLevelBtn->SetOnClick(WhileAlive([this] {
@@ -132,6 +133,7 @@ void GameToolWindow::GiveAllPhotos() {
         }
     }
     StorageManager::SaveRoleData(true);
+    Raise(DevEvent::Refresh);
 }
 
 void GameToolWindow::FillStamina() {

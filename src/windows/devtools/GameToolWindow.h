@@ -20,7 +20,7 @@ enum class DevEvent {
     AllCards = 13,
     AddHour = 15,
     Close = 16,
-    Refresh = 17  // Stamina or gold changed: the home screen redraws the player's state.
+    Refresh = 17  // Stamina, gold or photos changed: the home screen redraws the player's state.
 };
 
 class GameToolWindow final : public UserControl {
@@ -59,6 +59,7 @@ private:
     Control<Button> AllPhotoBtn{this, "AllPhotoBtn"};
     Control<Button> ActivityBtn{this, "ActivityBtn"};
     Control<TextInput> InputLevel{this, "InputLevel"};
+    Control<Label> LevelHint{this, "LevelHint"};
     Control<ScrollView> scrollView{this, "scrollView"};
     Control<Grid> grid{this, "grid"};
     Controls<Node> BoardTools{this, "BoardTools"};
