@@ -96,7 +96,7 @@ Ref<MatchItem> BoardBuilder::CreateBoardMatchItem(int x, int y, int matchId, boo
         return {};
     }
     if (!IsLayerType(row->Category())) {
-        GameLog::LogError(fmt::format("未知类型：{}", row->SpecialType));
+        GameLog::LogFormatWithColor("未知类型：{}", "red", row->SpecialType);
         return {};
     }
     switch (row->Category()) {
