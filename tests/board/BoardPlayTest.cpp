@@ -1,5 +1,8 @@
 // Swaps, matches, boosters from shapes, gravity and refill, played through real input on small boards.
 #include <string_view>
+#include <utility>
+
+#include <gmock/gmock.h>
 
 #include "board/ItemIds.h"
 #include "board/goals/MoveBudget.h"
@@ -10,6 +13,7 @@
 #include "board/play/LevelOutcome.h"
 #include "data/events/ActivityHooks.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "tests/board/BoardFixture.h"
 
 namespace Tolva {
@@ -272,6 +276,23 @@ board
     EXPECT_EQ(rows[0][0], 20012);
     EXPECT_EQ(rows[0][1], ItemId::Plane);
     EXPECT_EQ(Do("board")["moves"].AsInt(), 10);
+}
+
+TEST_F(BoardPlayTest, AKindWithNoLayerIsPlacedNowhereAndOnlyToldToTheDeveloper) {
+    Open(Unfed, NoLineBoard);
+    const auto before = Main();
+    // A row of the table whose kind names no layer: a developer's slip, not a fault of the game's.
+    auto& row = const_cast<GMatchItemData&>(*Global::GetGMatchItemData(ItemId::FirstColor));
+    const int kind = std::exchange(row.SpecialType, 7);
+    std::vector<std::pair<std::string, LogKind>> lines;
+    Log::SetReceiver([&](std::string_view line, LogKind logged) { lines.emplace_back(line, logged); });
+    const Ref<MatchItem> made = Board()->CreateBoardMatchItem(0, 0, ItemId::FirstColor, true, false);
+    Log::SetReceiver({});
+    row.SpecialType = kind;
+    EXPECT_FALSE(made);
+    EXPECT_THAT(lines, testing::Contains(testing::Pair(testing::HasSubstr("未知类型：7"), LogKind::Info)));
+    EXPECT_EQ(Main(), before);
+    EXPECT_EQ(Do("board")["result"].AsString(), "playing");
 }
 
 TEST_F(BoardPlayTest, APieceOfSeveralCellsKeepsOnlyTheCellsOnTheBoard) {

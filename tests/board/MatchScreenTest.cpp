@@ -4,6 +4,7 @@
 #include "board/goals/MatchCollectItem.h"
 #include "data/levels/GMatchItemData.h"
 #include "data/levels/MatchData.h"
+#include "engine/widgets/Widget.h"
 #include "tests/board/BoardFixture.h"
 #include "tools/driver/SceneQueries.h"
 
@@ -44,6 +45,41 @@ TEST_F(MatchScreenTest, TheSideMenuGoesAwayByTheGearOrATapAroundIt) {
     EXPECT_EQ(Main(), before) << "goes no further";
     Do("swap 2 2 3 2");
     EXPECT_EQ(Do("board")["moves"].AsInt(), 9) << "and with the menu away, the board takes input again";
+}
+
+bool Within(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+TEST_F(MatchScreenTest, EveryGoalCounterStandsInsideThePanel) {
+    // Inside the panel's gold frame, which is this many UI units on each side.
+    constexpr float Frame = 23;
+    const std::vector<std::string_view> goals{"red:30", "yellow:20", "green:10", "blue:5", "10006:100"};
+    for (size_t count = 1; count <= goals.size(); ++count) {
+        SCOPED_TRACE(count);
+        std::string header = "moves 10\ngoals";
+        for (size_t i = 0; i < count; ++i) header += fmt::format(" {}", goals[i]);
+        Open(header + "\ncolours y g r b p\nfill none", RedLineBoard);
+        const Ref<Node> panel = FindControl("MatchManager.GoalPanel");
+        const Rect outer = WindowRect(*panel);
+        const float frame = Frame * outer.Size().x / panel->GetComponent<Widget>()->GetSize().x;
+        const Rect inner{outer.min + Vec2(frame), outer.max - Vec2(frame)};
+        std::vector<Rect> icons;
+        for (const auto& [id, counter] : Board()->Goals().ColDict) {
+            const Node* icon = counter->GetNode().Find("Icon").Get();
+            const Node* number = counter->GetNode().Find("SetNumberObj/count").Get();
+            ASSERT_TRUE(icon && number);
+            const Rect drawn = WindowRect(*icon);
+            EXPECT_TRUE(Within(inner, drawn)) << "the icon of " << id;
+            EXPECT_TRUE(Within(outer, WindowRect(*number))) << "the number of " << id;
+            for (const Rect& other : icons) EXPECT_FALSE(other.Overlaps(drawn)) << "the icon of " << id;
+            icons.push_back(drawn);
+        }
+        ASSERT_EQ(icons.size(), count);
+        const auto [left, right] = std::ranges::minmax(icons, {}, [](const Rect& r) { return r.Center().x; });
+        EXPECT_NEAR((left.Center().x + right.Center().x) / 2, outer.Center().x, 1) << "centred in the panel";
+    }
 }
 
 TEST_F(MatchScreenTest, AddingToACounterDuringPlayLeavesItCounting) {

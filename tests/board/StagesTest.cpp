@@ -6,7 +6,11 @@
 #include "board/piece/MatchItem.h"
 #include "board/play/LevelOutcome.h"
 #include "board/play/StageSwitcher.h"
+#include "board/pool/ObjectPoolManager.h"
 #include "core/Super.h"
+#include "core/screen/ScreenAnchors.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/UIRoot.h"
 #include "tests/board/BoardFixture.h"
 #include "tools/driver/SceneQueries.h"
 
@@ -43,7 +47,37 @@ TEST_F(StagesTest, AThreeBoardLevelScrollsTwiceCarryingItsMoves) {
     for (const auto& [left, carried] : movesAcross) EXPECT_EQ(carried, left) << "the moves carry over";
     EXPECT_EQ(board->Outcome().Result, LevelResult::Won);
     EXPECT_FALSE(board->Stages().canNextChild);
+    // The pieces carried from board to board are drawn at the size of those made on the last one.
+    const float size = glm::length(board->Stage().Pools().GetNode().GetWorldTransform().xAxis);
+    for (const Cell cell : board->Stage().Cells()) {
+        const MatchItem* piece = board->Stage().ItemAll[cell];
+        if (piece) EXPECT_NEAR(glm::length(piece->GetNode().GetWorldTransform().xAxis), size, size * 1e-4f);
+    }
     ForgiveMissingBombs();
+}
+
+TEST_F(StagesTest, EveryBoardOfALevelStandsAtTheSameSizeOnAnyWindow) {
+    // A cell of the board is this many UI units wide on every window.
+    constexpr float CellWidth = 64 * 1.72f;
+    const Vec2i window = Screen::GetWindowSize();
+    for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{720, 960}, Vec2i{1080, 1920}}) {
+        SCOPED_TRACE(size.x);
+        Screen::SetWindowSize(size);
+        Do(fmt::format("level {}", ThreeBoardLevel));
+        Faults::Reset();
+        const Ref<MatchManager> board = Board();
+        const Ref<BoardStage> waiting = board->Stages().waiting;
+        ASSERT_TRUE(waiting);
+        for (const BoardStage* stage : {&board->Stage(), waiting.Get()}) {
+            const Node& pieces = stage->Pools().GetNode();
+            ASSERT_TRUE(pieces.GetComponent<MyMatchUIAnchor>()) << "the container of the board's pieces";
+            EXPECT_FLOAT_EQ(pieces.GetLocalScale().x, MyMatchUIAnchor::BoardScale);
+        }
+        const float pixels = WorldToWindow(board->Stage().WorldPosition({1, 0})).x -
+                             WorldToWindow(board->Stage().WorldPosition({0, 0})).x;
+        EXPECT_NEAR(pixels / CellWidth, static_cast<float>(Screen::Width()) / UIRoot::VisibleSize().x, 1e-4f);
+    }
+    Screen::SetWindowSize(window);
 }
 
 TEST_F(StagesTest, ClosingTheBoardMidCascadeLeavesNothingOfItBehind) {

@@ -6,6 +6,7 @@
 #include "board/play/TargetFinder.h"
 #include "board/pool/ObjectPoolManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Sprite.h"
 #include "pieces/collect/CollectMatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 
@@ -238,6 +239,38 @@ board
         EXPECT_NE(Match().Finder().GetHorClearItem(), hen) << "no rocket aims at a hen whose eggs are all in";
         EXPECT_NE(Match().Finder().GetVorClearItem(), hen);
     }
+}
+
+TEST_F(CollectableTest, ABoxGivenAnUnknownIdOnItsReuseTakesItsTemplatesLook) {
+    Open(R"(moves 10
+goals stone-cat:4
+colours yellow green
+spawners none
+legend C=stone-cat R=red-box P=plane
+board
+  C R P
+  C C C
+)");
+    MatchItem* box = Main({1, 0});
+    ASSERT_TRUE(box);
+    const auto look = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Sprite>& sprite : box->MatchSprite) names.push_back(sprite->GetSpriteName());
+        return names;
+    };
+    ASSERT_EQ(look().front(), "BoxRed");
+    // The pool hands the red box's object out again, for a row whose id names no colour.
+    static GMatchItemData unknown;
+    unknown = *box->Data;
+    unknown.ID = ItemId::LastSmallBox + 1;
+    box->InitializeItem(1, 0, &unknown, Match());
+    const std::vector<std::string> names = look();
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[0], "BoxYellow");
+    EXPECT_EQ(names[1], "BoxYellow");
+    EXPECT_EQ(names[2], "BoxYellow01");
+    EXPECT_EQ(names[3], "StarYellow");
+    box->InitializeItem(1, 0, Global::GetGMatchItemData(ItemId::FirstSmallBox + 2), Match());
 }
 
 }  // namespace

@@ -3,12 +3,25 @@
 // counting as one without a move.
 #include "board/BoardEffects.h"
 #include "board/ItemIds.h"
+#include "board/model/BoardStage.h"
 #include "board/piece/MatchItem.h"
+#include "engine/render/DrawOrder.h"
 #include "pieces/obstacles/ChuanSongDaiMatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 
 namespace Tolva {
 namespace {
+
+// Where the first drawn part of a piece comes in the frame's draw order.
+size_t DrawnAt(const MatchItem& piece) {
+    const std::vector<PlacedNode>& order = BuildDrawOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        for (const Node* node = order[i].node; node; node = node->GetParent().Get()) {
+            if (node == &piece.GetNode()) return i;
+        }
+    }
+    return order.size();
+}
 
 class ObstacleTest : public PieceBoard {};
 
@@ -104,6 +117,51 @@ board
         }
     }
     EXPECT_EQ(grass, 9);
+}
+
+TEST_F(ObstacleTest, RabbitsGrassIsDrawnUnderThePiecesOverIt) {
+    // The grass's kind first comes to the board when the rabbit goes, after every kind of piece it grows under.
+    // The cats' goal keeps the level open.
+    Open(R"(moves 10
+goals grass-rabbit:1 stone-cat:20
+colours yellow green
+spawners none
+legend C=stone-cat R=grass-rabbit P=plane
+board
+  C C C C C C
+  C R + y C C
+  C + + g C C
+  C y C C C P
+)");
+    for (int hit = 0; hit < 5; ++hit) Hammer({1, 1});
+    for (const Cell cell : {Cell{0, 0}, Cell{3, 1}, Cell{3, 2}, Cell{1, 3}, Cell{2, 3}}) {
+        const MatchItem* grass = Match().Stage().BomItem1All[cell];
+        const MatchItem* piece = Main(cell);
+        ASSERT_TRUE(grass && grass->MatchID == ItemId::ThickGrass) << cell.x << "," << cell.y;
+        ASSERT_TRUE(piece) << cell.x << "," << cell.y;
+        EXPECT_LT(DrawnAt(*grass), DrawnAt(*piece)) << "the piece at " << cell.x << "," << cell.y << " is hidden";
+    }
+}
+
+TEST_F(ObstacleTest, GrassOfTheLevelIsDrawnUnderThePiecesTheLevelPlacesOverIt) {
+    // The stone cats are placed before the grass under them, so their kind comes to the board first.
+    Open(R"(moves 10
+goals grass:2
+colours yellow green
+spawners none
+legend C=stone-cat w=grass P=plane
+board
+  C C C
+  C C P
+under
+  w . .
+  . w .
+)");
+    for (const Cell cell : {Cell{0, 0}, Cell{1, 1}}) {
+        const MatchItem* grass = Match().Stage().BomItem1All[cell];
+        ASSERT_TRUE(grass && Main(cell)) << cell.x << "," << cell.y;
+        EXPECT_LT(DrawnAt(*grass), DrawnAt(*Main(cell))) << cell.x << "," << cell.y;
+    }
 }
 
 TEST_F(ObstacleTest, BigDogThrowsThreeSmallDogs) {

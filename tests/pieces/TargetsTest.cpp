@@ -64,5 +64,37 @@ over
     EXPECT_EQ(targets, (std::set<const MatchItem*>{Main({3, 3}), Top({0, 3}), Top({1, 3})}));
 }
 
+TEST_F(TargetsTest, OnlyALandingLeavesOutAPieceThatIsLeaving) {
+    // The start boosters are placed on a steady board, where nothing is leaving; a flying piece lands during play.
+    Open(R"(moves 10
+goals stone-cat:5
+colours yellow green
+spawners none
+legend C=stone-cat P=plane
+board
+  C y C
+  C g P
+)");
+    TargetFinder finder = Match().Finder();
+    MatchItem* yellow = Main({1, 0});
+    MatchItem* green = Main({1, 1});
+    struct Case {
+        MatchState state;
+        bool landsThere;
+    };
+    for (const Case c : {Case{MatchState::ClearingState, false}, Case{MatchState::CanClearState, false},
+                         Case{MatchState::ClearBombState, false}, Case{MatchState::SyntheticState, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        yellow->SetStableState(c.state);
+        EXPECT_EQ(finder.FindBaseMatchItem(), 2);
+        EXPECT_EQ(finder.FindBaseMatchItem({green}), yellow);
+        EXPECT_EQ(finder.FindBaseMatchItem({green}, ItemId::FirstColor), c.landsThere ? yellow : nullptr);
+    }
+    yellow->SetStableState(MatchState::NONE);
+    yellow->WasFind = true;
+    EXPECT_EQ(finder.FindBaseMatchItem(), 1) << "a piece chosen already is no place for a booster";
+    EXPECT_EQ(finder.FindBaseMatchItem({green}), nullptr);
+}
+
 }  // namespace
 }  // namespace Tolva

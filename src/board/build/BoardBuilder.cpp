@@ -64,12 +64,14 @@ std::string BoardBuilder::TemplateOf(const GMatchItemData& Data) const {
     return Data.PrefabPath;
 }
 
-Ref<MatchItem> BoardBuilder::TakePiece(std::string_view poolName, Cell cell) {
+Ref<MatchItem> BoardBuilder::TakePiece(std::string_view poolName, Cell cell, Drawn drawn) {
     ObjectPoolManager& pools = stage_.Pools();
     BaseObjectPool* pool = pools.Find(poolName);
     if (!pool) {
-        pool = &pools.CreatObjectPool<MatchItemPool>(poolName, MatchTools::GetMatchItemResourcesObj(poolName),
-                                                     PiecePoolBound);
+        Template made = MatchTools::GetMatchItemResourcesObj(poolName);
+        pool = drawn == Drawn::OnFloor
+                   ? &pools.CreatFloorPool<MatchItemPool>(poolName, std::move(made), PiecePoolBound)
+                   : &pools.CreatObjectPool<MatchItemPool>(poolName, std::move(made), PiecePoolBound);
     }
     const Ref<Node> obj = pool->Get(stage_.CalcPosition(cell), 0);
     if (!obj) return {};
@@ -94,7 +96,7 @@ Ref<MatchItem> BoardBuilder::CreateBoardMatchItem(int x, int y, int matchId, boo
         return {};
     }
     if (!IsLayerType(row->Category())) {
-        GameLog::LogError(fmt::format("未知类型：{}", row->SpecialType));
+        GameLog::LogFormatWithColor("未知类型：{}", "red", row->SpecialType);
         return {};
     }
     switch (row->Category()) {
@@ -201,7 +203,8 @@ std::vector<Cell> BoardBuilder::CellsOnBoard(const GMatchItemData& Data, Cell ce
 }
 
 Ref<MatchItem> BoardBuilder::CreateBottom1BoardItem(int x, int y, RowPtr<GMatchItemData> Data) {
-    const Ref<MatchItem> piece = TakePiece(TemplateOf(*Data), {x, y});
+    // Whenever its kind first comes to the board, a bottom piece lies under the pieces over it.
+    const Ref<MatchItem> piece = TakePiece(TemplateOf(*Data), {x, y}, Drawn::OnFloor);
     if (!piece) return {};
     piece->InitializeItem(x, y, Data, board_);
     stage_.BomItem1All.Put({x, y}, piece.Get());
@@ -224,7 +227,7 @@ void BoardBuilder::LayGrid() {
     for (const auto& [key, grid] : stage_.matchData.GridData) {
         const std::optional<Cell> cell = ParseCell(key);
         if (grid.matchType == MatchGridData::Hole || !cell || !stage_.Contains(*cell)) continue;
-        BaseObjectPool& pool = stage_.Pools().CreatObjectPool<MatchItemPool>(
+        BaseObjectPool& pool = stage_.Pools().CreatFloorPool<MatchItemPool>(
             GridPool, MatchTools::GetMatchItemResourcesObj(GridPool), PiecePoolBound);
         const Ref<Node> obj = pool.Get(stage_.CalcPosition(*cell), 0);
         if (!obj) continue;
@@ -239,7 +242,7 @@ void BoardBuilder::LayGrid() {
 }
 
 void BoardBuilder::LayOutline() {
-    BaseObjectPool& pool = stage_.Pools().CreatObjectPool<MatchItemPool>(
+    BaseObjectPool& pool = stage_.Pools().CreatFloorPool<MatchItemPool>(
         OutlinePool, MatchTools::GetMatchItemResourcesObj(OutlinePool), PiecePoolBound);
     for (int x = -1; x <= stage_.Columns(); ++x) {
         for (int y = -1; y <= stage_.Rows(); ++y) {

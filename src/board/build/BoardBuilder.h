@@ -43,8 +43,11 @@ public:
     // The template, and so the pool, of the item's pieces on this board: a card-skill ball takes its animal form's
     // while the partner is in that form.
     std::string TemplateOf(const GMatchItemData& Data) const;
-    // A piece object of that pool at the cell, named after it; null when the pool has no template.
-    Ref<MatchItem> TakePiece(std::string_view poolName, Cell cell);
+    // Where the pieces of a pool are drawn: among the others, or on the board's floor under them all.
+    enum class Drawn { AmongPieces, OnFloor };
+    // A piece object of that pool at the cell, named after it; null when the pool has no template. `drawn` counts
+    // when the pool is made.
+    Ref<MatchItem> TakePiece(std::string_view poolName, Cell cell, Drawn drawn = Drawn::AmongPieces);
 
 private:
     void LayCells(const auto& layer, bool isClear, std::vector<int>* placed);

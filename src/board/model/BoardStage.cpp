@@ -4,6 +4,7 @@
 
 #include "board/piece/MatchItem.h"
 #include "board/pool/ObjectPoolManager.h"
+#include "core/screen/ScreenAnchors.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layers.h"
 
@@ -23,6 +24,10 @@ void BoardStage::Awake() {
     const Ref<Node> container = Node::Create("ObjectPoolManager", GetNode());
     container->SetLayer(Layers::UI);
     pools_ = container->AddComponent<ObjectPoolManager>();
+    // The screen's anchor scales the pieces up; the root takes that back, so that the board stands at the size of
+    // the area that holds it, and a shake or a glide of the root moves it in that area's units.
+    container->AddComponent<MyMatchUIAnchor>();
+    GetNode().SetLocalScale(1 / MyMatchUIAnchor::BoardScale);
 }
 
 void BoardStage::InitMatchPosition(MatchData data) {

@@ -215,8 +215,8 @@ std::vector<MatchItem*> TargetFinder::FindRandomList(int count) {
 
 bool TargetFinder::IsFreePlainPiece(Cell cell) const {
     const MatchItem* piece = stage_.ItemAll[cell];
-    return piece && piece->Type == MatchType::NORMAL && !stage_.TopItemAll[cell] && !piece->UnLock && !piece->WasFind &&
-           !piece->IsLeaving();
+    // Whether it is leaving is not asked: the start boosters that count and pick these wait for a steady board.
+    return piece && piece->Type == MatchType::NORMAL && !stage_.TopItemAll[cell] && !piece->UnLock && !piece->WasFind;
 }
 
 MatchItem* TargetFinder::FindBaseMatchItem(const std::vector<MatchItem*>& ve2, int matchid) {

@@ -161,9 +161,11 @@ void ObjectPoolManager::RemoveObject(std::string_view poolName, Node& go) {
     go.Destroy();
 }
 
-Ref<Node> ObjectPoolManager::MakeHolder(std::string_view poolName) {
+Ref<Node> ObjectPoolManager::MakeHolder(std::string_view poolName, bool onFloor) {
     const Ref<Node> holder = Node::Create(std::string(poolName), GetNode());
     holder->SetLayer(Layers::UI);
+    // Holders are never taken away, so the floor's are the first children.
+    if (onFloor) holder->SetSiblingIndex(floorHolders_++);
     return holder;
 }
 

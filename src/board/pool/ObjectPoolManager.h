@@ -94,12 +94,13 @@ public:
 
     template <class T>
     T& CreatObjectPool(std::string_view poolName, Template prefab, int defauleMaxCount) {
-        if (BaseObjectPool* existing = Find(poolName)) return dynamic_cast<T&>(*existing);
-        auto pool = std::make_unique<T>();
-        T& made = *pool;
-        made.Init(std::string(poolName), MakeHolder(poolName), std::move(prefab), defauleMaxCount);
-        pools_.emplace(std::string(poolName), std::move(pool));
-        return made;
+        return MakePool<T>(poolName, std::move(prefab), defauleMaxCount, false);
+    }
+    // The same for what lies on the board's floor, under its pieces: the cells' tiles, their outline and the bottom
+    // layer. Its objects are drawn under those of every other pool, whichever of the two was made first.
+    template <class T>
+    T& CreatFloorPool(std::string_view poolName, Template prefab, int defauleMaxCount) {
+        return MakePool<T>(poolName, std::move(prefab), defauleMaxCount, true);
     }
     template <class T>
     T& CreatObjectPool(std::string_view poolName, Template prefab, int quantity, int defauleMaxCount) {
@@ -112,9 +113,20 @@ public:
     BaseObjectPool* Find(std::string_view poolName) const;
 
 private:
-    Ref<Node> MakeHolder(std::string_view poolName);
+    template <class T>
+    T& MakePool(std::string_view poolName, Template prefab, int defauleMaxCount, bool onFloor) {
+        if (BaseObjectPool* existing = Find(poolName)) return dynamic_cast<T&>(*existing);
+        auto pool = std::make_unique<T>();
+        T& made = *pool;
+        made.Init(std::string(poolName), MakeHolder(poolName, onFloor), std::move(prefab), defauleMaxCount);
+        pools_.emplace(std::string(poolName), std::move(pool));
+        return made;
+    }
+    // The holders are drawn in the order of the container's children: the floor's first, in the order they came.
+    Ref<Node> MakeHolder(std::string_view poolName, bool onFloor);
 
     std::map<std::string, std::unique_ptr<BaseObjectPool>, std::less<>> pools_;
+    int floorHolders_ = 0;
 };
 
 }  // namespace Tolva

@@ -1,5 +1,7 @@
 #include "board/screen/MatchScreen.h"
 
+#include <algorithm>
+
 #include "board/BoardEvent.h"
 #include "board/MatchManager.h"
 #include "board/MatchTools.h"
@@ -22,6 +24,8 @@ constexpr std::string_view TitleBars[][2] = {
 // Counters shrink when three or more share the row.
 constexpr float CrowdedCounterScale = 0.8f;
 constexpr size_t CrowdedCounters = 3;
+// The counters stand on the cream inside the goal panel's gold frame, which is 23 UI units on each side.
+constexpr float GoalPanelFrame = 30;
 constexpr float PopScale = 1.25f;
 constexpr float PopSeconds = 0.12f;
 
@@ -109,6 +113,10 @@ std::vector<Ref<MatchCollectItem>> MatchScreen::GoalCounters(size_t count) {
         if (i < count) shown.push_back(CollectItems[i]);
     }
     if (const Ref<Grid> grid = ColGrid->GetComponent<Grid>()) {
+        if (fullGoalCell_ == 0) fullGoalCell_ = grid->cellSize.x;
+        // Many counters share the panel's width; the grid stands at its middle.
+        const float room = GoalPanel->GetSize().x - 2 * GoalPanelFrame;
+        grid->cellSize.x = std::min(fullGoalCell_, room / static_cast<float>(std::max<size_t>(count, 1)));
         grid->centerX = true;
         grid->Reposition();
     }

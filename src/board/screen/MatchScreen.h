@@ -54,8 +54,11 @@ private:
     Control<Label> StepLabel{this, "StepLabel"};
     Control<Label> TimeStepLabel{this, "TimeStepLabel"};
     Control<Node> StepObj{this, "StepObj"};
+    Control<Sprite> GoalPanel{this, "GoalPanel"};
     Control<Node> ColGrid{this, "ColGrid"};
     Controls<MatchCollectItem> CollectItems{this, "CollectItems"};
+    // The width of the goal grid's cell in the template, which the counters have while there is room for it.
+    float fullGoalCell_ = 0;
     Control<Node> SkipObj{this, "SkipObj"};
     Control<Button> SkipBtn{this, "SkipBtn"};
     Control<Button> MenuBtn{this, "MenuBtn"};

@@ -82,6 +82,11 @@ void MyUIScale::UpdateTransform() {
     SetLocalScale(static_cast<float>(k));
 }
 
+void MyMatchUIAnchor::Awake() {
+    MyAnchorCamera = FindAnchorCamera();
+    UpdateTransform();
+}
+
 void MyMatchUIAnchor::UpdateTransform() {
     const double r = ScreenRatio::WidthToHeight(1);
     if (!MyAnchorCamera || r == CurRation) return;

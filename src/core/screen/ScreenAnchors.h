@@ -61,12 +61,16 @@ private:
     double CurRation = 0;
 };
 
-// Scales the board's pieces once the screen's shape is known.
+// Scales the board's pieces once the screen's shape is known. It sits on the container of a board's pooled pieces.
 class MyMatchUIAnchor final : public CameraAnchor {
 public:
     static constexpr float BoardScale = 1.8f;
 
     void UpdateTransform() override;
+
+    // A board is laid out while it waits out of sight, and pieces are carried into it from the board before: it
+    // takes its scale at once, not when it is first shown.
+    void Awake() override;
 
 private:
     double CurRation = 0;

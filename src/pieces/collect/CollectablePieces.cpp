@@ -214,7 +214,7 @@ void FlowerOneMatchItem::DestoryItem() {
 
 void SmallBoxMatchItem::InitMatchItemHandler() {
     const auto colour = SmallBoxColor(MatchID);
-    if (!colour) return;
+    if (!colour) return look_.Restore(MatchSprite);
     for (size_t i = 0; i < MatchSprite.size(); ++i) {
         const std::string name = i < 2    ? fmt::format("Box{}", *colour)
                                  : i == 2 ? fmt::format("Box{}01", *colour)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/piece/MatchItem.h"
+#include "pieces/collect/CollectSmallBox.h"
 
 namespace Tolva {
 
@@ -62,6 +63,7 @@ private:
 
 class SmallBoxMatchItem final : public MatchItem {
 public:
+    void Awake() override { look_.Remember(MatchSprite); }
     void InitMatchItemHandler() override;
     void ShowDestoryEffect() override {}
     void NorClear(int ClearColor) override;
@@ -69,6 +71,9 @@ public:
     void SetClearState() override;
     void DestoryItem() override;
     void CreateFly();
+
+private:
+    TemplateLook look_;
 };
 
 }  // namespace Tolva

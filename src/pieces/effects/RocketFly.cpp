@@ -1,5 +1,7 @@
 #include "pieces/effects/RocketFly.h"
 
+#include <optional>
+
 #include "board/BoardEffects.h"
 #include "board/MatchManager.h"
 #include "board/piece/MatchItem.h"
@@ -16,13 +18,13 @@ struct Heading {
     Cell step;
 };
 
-Heading HeadingOf(int direction) {
+std::optional<Heading> HeadingOf(int direction) {
     switch (direction) {
-    case RocketDirection::Left: return {90, {-1, 0}, Step::Left};
-    case RocketDirection::Up: return {0, {0, 1}, Step::Up};
-    case RocketDirection::Right: return {-90, {1, 0}, Step::Right};
-    case RocketDirection::Down: return {180, {0, -1}, Step::Down};
-    default: Fail("A rocket flies in direction 0 to 3, not {}", direction);
+    case RocketDirection::Left: return Heading{90, {-1, 0}, Step::Left};
+    case RocketDirection::Up: return Heading{0, {0, 1}, Step::Up};
+    case RocketDirection::Right: return Heading{-90, {1, 0}, Step::Right};
+    case RocketDirection::Down: return Heading{180, {0, -1}, Step::Down};
+    default: return std::nullopt;
     }
 }
 
@@ -49,10 +51,12 @@ void RocketFly::InitFly(MatchManager& board, int type, int x, int y) {
     CurSpeed = InitSpeed;
     ClearFinish = false;
     ve2list.clear();
-    const Heading heading = HeadingOf(type);
-    GetNode().SetRotation(heading.rotation);
-    dir = heading.dir;
-    GetNextPos(start_ + heading.step);
+    // Told no direction, it flies on as it last did, for its half second like any other.
+    const std::optional<Heading> heading = HeadingOf(type);
+    if (!heading) return;
+    GetNode().SetRotation(heading->rotation);
+    dir = heading->dir;
+    GetNextPos(start_ + heading->step);
 }
 
 void RocketFly::GetNextPos(Cell cell) {
