@@ -8,7 +8,8 @@
 namespace Tolva {
 
 // Keeps its node's widget, collider and clip as large as the screen, less the template's inset="w,h".
-// axes="X" or "Y" stretches one way only; cover="true" keeps the widget's shape and lets it overhang.
+// axes="X" or "Y" stretches one way only; cover="true" keeps the shape, a picture's own once it has one, else the
+// widget's, and lets it overhang.
 class Stretch final : public Component {
 public:
     void Configure(const Attributes& attributes) override {
