@@ -242,7 +242,6 @@ void MatchManager::Stop() {
     KillTweensInside(GetNode());
     parts_->moves.StopMatchTimer();
     parts_->startBombs.Stop();
-    Super::HideBoxWaiting();
     if (MatchTools::CurrentStage() == parts_->stage) MatchTools::ChangeMatchPosition(nullptr);
 }
 

@@ -48,6 +48,21 @@ TEST_F(MenuTest, ASliderSetsItsVolumeAndStoresItAtOnce) {
     EXPECT_EQ(Global::BgmAudioSource->GetVolume(), chosen) << "the volume survives a restart";
 }
 
+// The menu's Back lies over the home's Play: a double tap closes the menu, and its second tap must not start a level.
+TEST_F(MenuTest, DoubleTappingBackOnlyClosesTheMenu) {
+    Home(12);
+    OpenMenu();
+    const Vec2 back = WindowRect(*FindControl("MenuUIWindow.CloseBtn1")).Center();
+    ASSERT_TRUE(WindowRect(*FindControl("GameMainUI.GameBtn")).Contains(back));
+    Game().Click(back);
+    Game().Wait(0.15f);
+    Game().Click(back);
+    Do("wait 1");
+    EXPECT_FALSE(FindOpen("MenuUIWindow"));
+    EXPECT_FALSE(FindOpen("EnterMatchWindow"));
+    EXPECT_EQ(WhyUnreachable(*FindControl("GameMainUI.GameBtn")), "") << "and then the home takes taps again";
+}
+
 TEST_F(MenuTest, NightAndFullNoticesFollowTheMainSwitch) {
     Home(12);
     OpenVoice();

@@ -158,7 +158,9 @@ TEST_F(EventsInPlayTest, WinsInARowBringTheBombsOfEachStepAndALossEndsThem) {
         bombs.push_back(BombsOnBoard());
         if (start == 5) break;
         BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 10, .Text = "0,10"});
-        Do({"wait 1", "tap MatchGameClear.CloseBtn", "wait 1"});
+        // The clear that opens the card page would point at it once the gold is counted up, and wait for a tap.
+        Preferences::SetInt("NewCardControl", 0);
+        Do({"wait 1", "tap MatchGameClear.CloseBtn", "wait 3"});
     }
     EXPECT_THAT(bombs, testing::ElementsAre(0, 1, 2, 3, 4, 4));
     BoardSays(BoardEvent::Failed, {.IDType = 1, .GoodsID = 0});

@@ -40,6 +40,21 @@ TEST_F(LevelResultsTest, AClearPaysRecordsAndNextOpensTheFollowingLevelAfterTheC
     EXPECT_EQ(TextOf("MainTitleUI.GoldLabel"), FormatGold(Player().Gold)) << "the count-up ends on the balance";
 }
 
+// The board closes in the same step that the home starts counting the gold up, and must not lower the home's blocker.
+TEST_F(LevelResultsTest, TheHomeTakesNoTapWhileTheGoldCountsUp) {
+    Home(6);
+    StartLevel();
+    BoardSays(BoardEvent::Cleared, {.IDType = 1, .GoodsID = 30, .Text = "0,50"});
+    Do({"wait 1", "tap MatchGameClear.NextBtn", "wait 0.5"});
+    for (const std::string_view control : {"GameMainUI.MenuBtn", "MainTitleUI.HeadIconBtn", "GameMainUI.GameBtn"}) {
+        EXPECT_THAT(WhyUnreachable(*FindControl(control)), testing::HasSubstr("BoxObj")) << control;
+    }
+    Do("until EnterMatchWindow 6");
+    EXPECT_EQ(OpenWindows().back(), "EnterMatchWindow");
+    EXPECT_FALSE(FindOpen("MenuUIWindow"));
+    EXPECT_EQ(WhyUnreachable(*FindControl("EnterMatchWindow.PlayBtn")), "") << "the blocker is down again";
+}
+
 TEST_F(LevelResultsTest, TheStaminaPointOfAClearNeverLowersStaminaAboveTheMaximum) {
     Home(6);
     StartLevel();
@@ -115,6 +130,7 @@ TEST_F(LevelResultsTest, ThePopupsThatTheResultWindowsOpenAnswerTapsOverThem) {
     EXPECT_FALSE(FindOpen("GetGoodsWindow"));
     Do({"tap MatchGameClear.CloseBtn", "wait 0.5"});
     ASSERT_FALSE(Board());
+    Do("wait 3");  // The home takes taps again once the gold is counted up.
 
     // A continue without the gold for it opens the shop over the board and the out-of-moves window.
     StartLevel();

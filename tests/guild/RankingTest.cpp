@@ -93,7 +93,8 @@ TEST_P(RankingPopupTest, StaysOnTheScreenNearTheFinger) {
         for (const char* button : {"GameMainUI.OnClickSelectGuildBtbn", "GameMainUI.OnClickSelectGuildCloseBtbn"}) {
             EXPECT_EQ(WhyUnreachable(*FindControl(button)), "") << button << ", " << at;
         }
-        Do({"tap GameMainUI.OnClickSelectGuildCloseBtbn", "wait 0.2"});
+        // The next tap comes once the closed popup has let go of taps, as a person's does.
+        Do({"tap GameMainUI.OnClickSelectGuildCloseBtbn", "wait 0.4"});
     }
 }
 

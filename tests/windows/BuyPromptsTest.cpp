@@ -1,4 +1,6 @@
 // The gold-priced buy prompt and the popup of a granted reward text with its cards apart.
+#include "board/model/BoardStage.h"
+#include "board/screen/BoosterBar.h"
 #include "core/text/GoldText.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Sprite.h"
@@ -32,6 +34,29 @@ TEST_F(BuyPromptsTest, TheBuyPromptShowsTheTotalInRedOnlyWhenTheGoldFallsShortAn
         EXPECT_EQ(TextOf("TobuyGoodWindow.GoodValueLabel"), "3");
         Do({"tap TobuyGoodWindow.CloseBtn1", "wait 0.3"});
     }
+}
+
+// Buy closes the board's prompt and readies the hammer; the second tap of a double tap on Buy must not spend it on the
+// cell under the button.
+TEST_F(BuyPromptsTest, DoubleTappingBuyOnTheBoardsPromptSpendsNothingOnTheBoard) {
+    Home(6);
+    StartLevel();
+    ASSERT_EQ(BoosterBar::Stock(BoosterGoods::Hammer), 0);
+    Do({"tap MatchManager.PropItem1", "wait 0.5"});
+    const Vec2 buy = WindowRect(*FindControl("TobuyGoodWindow.goldBtn")).Center();
+    const BoardStage& stage = Board()->Stage();
+    const Vec2 corner = WorldToWindow(stage.WorldPosition({0, 0})),
+               far = WorldToWindow(stage.WorldPosition({stage.Columns() - 1, stage.Rows() - 1}));
+    ASSERT_TRUE(Rect(glm::min(corner, far), glm::max(corner, far)).Contains(buy)) << "the prompt lies over the board";
+    const Json pieces = Do("board")["main"];
+    Game().Click(buy);
+    Game().Wait(0.15f);
+    Game().Click(buy);
+    Do("wait 1");
+    EXPECT_FALSE(FindOpen("TobuyGoodWindow"));
+    EXPECT_EQ(Board()->Flow.CurUserType, BoosterSlot::Hammer) << "the hammer waits for a cell of the player's choice";
+    EXPECT_GT(BoosterBar::Stock(BoosterGoods::Hammer), 0);
+    EXPECT_EQ(Do("board")["main"].ToString(), pieces.ToString());
 }
 
 TEST_F(BuyPromptsTest, AGrantStopsAtThePairItCannotReadAndKeepsWhatCameBefore) {

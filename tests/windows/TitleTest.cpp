@@ -1,8 +1,10 @@
 // The title screen as a new player meets it: consent, a new record, the start movie, and the way back.
 #include "core/Global.h"
 #include "data/player/RoleData.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/MoviePlayer.h"
+#include "engine/widgets/UIRoot.h"
 #include "tests/support/GameTest.h"
 #include "windows/title/CheckYSWindow.h"
 #include "windows/title/UserLogin.h"
@@ -62,6 +64,29 @@ TEST_F(TitleTest, TheStartMoviePlaysOnceAtItsOwnSpeedAndItsEndStartsTheGame) {
     Do("until NewGameMainUI");
     EXPECT_EQ(Preferences::GetInt("StartVideo"), 1) << "the end of the movie counts as watched";
     EXPECT_FALSE(FindOpen("UserLogin"));
+}
+
+// The movie keeps its own shape and covers the screen in whatever window it plays, also after the window changes.
+TEST_F(TitleTest, TheStartMovieFitsTheWindowAgainAfterAResize) {
+    options.game.windowSize = {720, 960};
+    Consent();
+    Do({"tap UserLogin.NextBtn", "wait 1"});
+    const Ref<Picture> movie = FindControl("UserLogin.video")->GetComponent<MoviePlayer>();
+    ASSERT_TRUE(movie);
+    // Covering keeps one side to the screen's; a 9:16 screen shows the whole movie, so no caption loses a letter.
+    const auto expectCovering = [&](std::string_view window, bool whole) {
+        const Vec2 shown = movie->GetSize(), screen = UIRoot::VisibleSize();
+        EXPECT_NEAR(shown.x / shown.y, 540.0f / 960, 1e-3) << window << ": the movie's own shape";
+        EXPECT_NEAR(std::min(shown.x / screen.x, shown.y / screen.y), 1, 1e-3) << window << ": covering the screen";
+        if (whole) EXPECT_NEAR(std::max(shown.x / screen.x, shown.y / screen.y), 1, 1e-3) << window << ": and no more";
+    };
+    expectCovering("3:4", false);
+    for (const Vec2i& window : {Vec2i{540, 960}, Vec2i{360, 640}, Vec2i{1080, 1920}}) {
+        Screen::SetWindowSize(window);
+        Do("wait 0.05");
+        expectCovering(fmt::format("{}x{}", window.x, window.y), true);
+    }
+    Shot("title-start-movie-resized");
 }
 
 TEST_F(TitleTest, TheConsentWindowWantsEveryBoxTicked) {

@@ -24,6 +24,7 @@
 #include "engine/base/Faults.h"
 #include "engine/base/Strings.h"
 #include "engine/base/TypeName.h"
+#include "engine/input/WidgetInput.h"
 #include "engine/physics/Collider.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/DriverCommand.h"
@@ -175,7 +176,14 @@ Json Board(Driver&, const Arguments&) {
     });
 }
 
+// A player's move waits, as a person would, until the board hears input again after a popup over it has closed.
+void AwaitInput(Driver& driver) {
+    constexpr float Patience = 1;
+    driver.RunUntil([] { return !WidgetInput::IsSettling(); }, Patience);
+}
+
 void Swap(Driver& driver, Cell from, Cell to) {
+    AwaitInput(driver);
     const Ref<MatchManager> board = OpenBoard();
     Require(board->Stage().Contains(from) && board->Stage().Contains(to), "A cell is off the board");
     driver.Drag(CellOnWindow(*board, from), CellOnWindow(*board, to));
@@ -183,6 +191,7 @@ void Swap(Driver& driver, Cell from, Cell to) {
 }
 
 void Poke(Driver& driver, Cell cell) {
+    AwaitInput(driver);
     const Ref<MatchManager> board = OpenBoard();
     Require(board->Stage().Contains(cell), "The cell is off the board");
     driver.Click(CellOnWindow(*board, cell));

@@ -50,7 +50,8 @@ public:
     void Drag(Vec2 from, Vec2 to, int frames = 8);
     void Type(std::string_view text);
     void Key(std::string_view name);
-    // Clicks the control's centre; fails when it is hidden or covered.
+    // Clicks the control's centre, once taps are heard again after one that closed a popup; fails when the control
+    // stays hidden or covered.
     void Tap(NodeRef control);
     void Tap(std::string_view path);
 

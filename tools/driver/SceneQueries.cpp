@@ -116,6 +116,7 @@ Rect WindowRect(const Node& node) {
 
 std::string WhyUnreachable(const Node& control) {
     if (!control.IsActiveInHierarchy()) return "is hidden";
+    if (WidgetInput::IsSettling()) return "is not heard yet: the last tap has just closed what it pressed";
     const Vec2 screen = Screen::FromWindow(WindowRect(control).Center());
     if (!Rect{{0, 0}, Screen::Size()}.Contains(screen)) return "is off the screen";
     const Ref<Collider> hit = WidgetInput::Pick(screen);

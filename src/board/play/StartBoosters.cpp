@@ -54,7 +54,16 @@ void StartBoosters::Start() {
 
 void StartBoosters::Stop() {
     running_.Stop();
-    Super::HideBoxWaiting();
+    Unblock();
+}
+
+void StartBoosters::Block() {
+    blocking_ = true;
+    Super::ShowBoxWaiting();
+}
+
+void StartBoosters::Unblock() {
+    if (std::exchange(blocking_, false)) Super::HideBoxWaiting();
 }
 
 bool StartBoosters::PlaceStartBoosters() {
@@ -81,28 +90,28 @@ Routine StartBoosters::CheckCreateBomb() {
     BoardFlow& flow = board_.Flow;
     while (flow.CanHelpWindow) co_await Wait::NextFrame();
     if (!flow.HasBombsToPlace()) co_return;
-    Super::ShowBoxWaiting();
+    Block();
     if (flow.canPropBomb) {
         while (!board_.Sweep().CheckBoardSteady()) co_await Wait::NextFrame();
         if (!PlaceStartBoosters()) {
-            Super::HideBoxWaiting();
+            Unblock();
             co_return;
         }
         flow.canPropBomb = false;
     }
     if (!flow.canContinueBomb) {
-        Super::HideBoxWaiting();
+        Unblock();
         co_return;
     }
     while (!board_.Sweep().CheckBoardSteady()) co_await Wait::NextFrame();
     if (!streak_) streak_ = ParseInts(ActivityHooks::Current().ToNextContinueLevel());
     if (streak_->empty()) {
-        Super::HideBoxWaiting();
+        Unblock();
         flow.canContinueBomb = false;
         co_return;
     }
     if (board_.Finder().FindBaseMatchItem() < static_cast<int>(streak_->size() / 2)) {
-        Super::HideBoxWaiting();
+        Unblock();
         co_return;
     }
     co_await ToCreateContinueBomb(*streak_);
@@ -130,7 +139,7 @@ Routine StartBoosters::ToCreateContinueBomb(std::vector<int> ContinueSuccessGetR
         }
         co_await Wait::Seconds(BoardFlow::ShortWait);
     }
-    Super::HideBoxWaiting();
+    Unblock();
     co_await Wait::NextFrame();
     board_.Flow.canContinueBomb = false;
 }

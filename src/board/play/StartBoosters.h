@@ -26,9 +26,14 @@ public:
 private:
     Routine ToCreateContinueBomb(std::vector<int> ContinueSuccessGetRward);
     bool PlaceStartBoosters();
+    // The board lowers only the input blocker that it raised itself: the home raises the same one for its count-up
+    // while the board closes.
+    void Block();
+    void Unblock();
 
     MatchManager& board_;
     RoutineHandle running_;
+    bool blocking_ = false;
     // The streak's list, asked for once a level and kept for a retry.
     std::optional<std::vector<int>> streak_;
 };

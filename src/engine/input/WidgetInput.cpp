@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace Tolva::WidgetInput {
@@ -15,6 +16,9 @@ namespace {
 
 // How far the pointer moves, as a share of the screen's width, before a press becomes a drag.
 constexpr float DragThreshold = 0.015f;
+// How long after a click that took its widget away (closed the popup it was on) new presses go unheard: longer than
+// the gap between the two taps of a double tap, so that the second lands on nothing rather than on what lay beneath.
+constexpr double SettleSeconds = 0.3;
 
 // From a press to its release.
 struct Gesture {
@@ -27,14 +31,21 @@ struct Gesture {
     bool clickable = true;
 };
 
+// The last click, until its settling time is up.
+struct LastClick {
+    Ref<Node> node;
+    double at = 0;
+};
+
 std::optional<Gesture> gesture;
+std::optional<LastClick> lastClick;
 Vec2 pointer{0, 0};
 bool enabled = true;
 Ref<Node> exempt;
 Ref<Node> hovered;
 Ref<Node> selected;
 Ref<Component> focus;
-const ResetAtShutdown reset{gesture, pointer, enabled};
+const ResetAtShutdown reset{gesture, lastClick, pointer, enabled};
 
 template <class Call>
 void Notify(Ref<Node> node, Call call) {
@@ -54,6 +65,15 @@ bool IsHeard(const Node& node) {
     return enabled || (exempt && node.IsInside(*exempt));
 }
 
+// Gone, hidden, or inside something that is being destroyed at the end of the frame.
+bool IsGoing(const Ref<Node>& node) {
+    if (!node || !node->IsActiveInHierarchy()) return true;
+    for (Ref<Node> inside = node; inside; inside = inside->GetParent()) {
+        if (inside->IsBeingDestroyed()) return true;
+    }
+    return false;
+}
+
 Ref<ScrollView> ScrollViewFor(const Node& pressed, Vec2 movement) {
     const bool sideways = std::abs(movement.x) > std::abs(movement.y);
     const Ref<ScrollView> nearest = pressed.GetComponentInParent<ScrollView>();
@@ -70,6 +90,7 @@ void Hover() {
 }
 
 void Press() {
+    if (IsSettling()) return;
     selected = NodeRef(Pick(pointer));
     gesture = {.pressed = selected, .over = selected, .start = pointer, .last = pointer};
     if (focus && NodeRef(focus) != selected) SetFocus(nullptr);
@@ -95,6 +116,8 @@ void BeginDrag(Gesture& held) {
 }
 
 void Drag(Gesture& held) {
+    // A press that closed what it pressed takes the rest of its gesture along: nothing that lay beneath hears it.
+    if (!held.scrolling && (held.pressed || held.pressed.IsStale()) && IsGoing(held.pressed)) return;
     if (!held.dragging) {
         if (glm::distance(pointer, held.start) < DragThreshold * Screen::Width()) return;
         BeginDrag(held);
@@ -123,6 +146,7 @@ void Release() {
     Notify(ended.pressed, [](PointerListener& listener) { listener.OnPress(false); });
     if (ended.clickable && ended.pressed && IsHeard(*ended.pressed)) {
         Notify(ended.pressed, [](PointerListener& listener) { listener.OnClick(); });
+        lastClick = LastClick{ended.pressed, Time::UnscaledNow()};
     }
 }
 
@@ -153,6 +177,11 @@ void SetEnabled(bool on, NodeRef except) {
 
 bool IsEnabled() {
     return enabled;
+}
+
+bool IsSettling() {
+    if (lastClick && Time::UnscaledNow() - lastClick->at >= SettleSeconds) lastClick.reset();
+    return lastClick && IsGoing(lastClick->node);
 }
 
 Ref<Collider> Pick(Vec2 screen) {

@@ -21,6 +21,9 @@ namespace WidgetInput {
 // The switch for all widget input. While it is off, only colliders inside `except` are heard.
 void SetEnabled(bool enabled, NodeRef except = {});
 bool IsEnabled();
+// A click that took its widget away, as one that closes a popup does, leaves presses unheard for a moment after it,
+// so that a second tap of a double tap, or one that comes while the popup goes, reaches nothing beneath.
+bool IsSettling();
 
 // The topmost collider at a screen point, or empty.
 Ref<Collider> Pick(Vec2 screen);

@@ -157,8 +157,9 @@ void ScrollView::LateUpdate() {
         StepSpring();
     } else if (velocity_ != 0) {
         StepMomentum();
-    } else if (restricted_ && Measure().scrolled > 0) {
-        RestrictWithinBounds(false);  // The content may have shrunk.
+    } else if (restricted_ && Measure().Excess() != 0) {
+        // Content past either end, moved there by code or a glide, or left there when the content shrank.
+        RestrictWithinBounds(false);
     }
     draggedThisFrame_ = 0;
     if (bar_) ShowOnBar();
