@@ -5,8 +5,10 @@
 #include "board/piece/MatchItem.h"
 #include "board/piece/PieceRef.h"
 #include "board/tiles/MatchAutoItem.h"
+#include "engine/render/Renderer.h"
 #include "pieces/collect/CollectMatchItem.h"
 #include "tests/pieces/PieceBoard.h"
+#include "tools/driver/SceneQueries.h"
 
 namespace Tolva {
 namespace {
@@ -110,6 +112,69 @@ TEST_F(CoverTest, ACopyWhoseCurtainWentBeforeItSetOffStillFliesToWhereTheGemWas)
     Do("settle");
     EXPECT_FALSE(copy->GetNode().IsActiveInHierarchy()) << "back in its pool";
     EXPECT_LT(glm::distance(copy->GetNode().GetPosition(), gem), 0.001f);
+}
+
+// A pool of honey on its own, over a board that is the same without it.
+std::string LoneHoneyBoard(std::string_view cover) {
+    return fmt::format(R"(moves 10
+goals red:99
+colours yellow green
+spawners none
+legend C=stone-cat h=honey
+board
+  C C C
+  C C C
+  C C C
+over
+  . . .
+  . {} .
+  . . .
+)",
+                       cover);
+}
+
+// Of any colour channel, in levels of 255.
+int Difference(uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+    }
+    return most;
+}
+
+TEST_F(CoverTest, AHoneyPoolLeavesTheBoardOutsideItsRoundedRimAsItWas) {
+    constexpr float Half = BoardStage::CellSize / 2;
+    struct Point {
+        std::string_view name;
+        Vec2 local;  // From the cell's centre, upward.
+        bool covered;
+    };
+    // The pool's corners are round, and its rim lies a little inside the cell.
+    const Point points[] = {
+        {"the cell's upper left corner", {-Half + 2, Half - 2}, false},
+        {"the cell's lower right corner", {Half - 2, -Half + 2}, false},
+        {"the rim along the top", {0, Half - 6}, true},
+        {"the rim down the left", {-Half + 6, 0}, true},
+    };
+    Open(LoneHoneyBoard("h"));
+    Do("wait 1");
+    std::vector<Vec2i> pixels;
+    for (const Point& point : points)
+        pixels.emplace_back(WorldToWindow(Top({1, 1})->GetNode().TransformPoint(point.local)));
+    const Bitmap honey = Renderer::Capture();
+    Open(LoneHoneyBoard("."));
+    Do("wait 1");
+    const Bitmap board = Renderer::Capture();
+
+    for (size_t i = 0; i < std::size(points); ++i) {
+        SCOPED_TRACE(points[i].name);
+        const int change = Difference(honey.At(pixels[i].x, pixels[i].y), board.At(pixels[i].x, pixels[i].y));
+        if (points[i].covered) {
+            EXPECT_GT(change, 40) << "drawn at all";
+        } else {
+            EXPECT_LE(change, 8) << "no dark corner or edge outside the rim";
+        }
+    }
 }
 
 // The quarter pictures of a honey cover's tile.
