@@ -6,6 +6,7 @@
 #include "board/piece/PieceRef.h"
 #include "board/tiles/MatchAutoItem.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/Label.h"
 #include "pieces/collect/CollectMatchItem.h"
 #include "tests/pieces/PieceBoard.h"
 #include "tools/driver/SceneQueries.h"
@@ -174,6 +175,53 @@ TEST_F(CoverTest, AHoneyPoolLeavesTheBoardOutsideItsRoundedRimAsItWas) {
         } else {
             EXPECT_LE(change, 8) << "no dark corner or edge outside the rim";
         }
+    }
+}
+
+// Where the first capture differs from the second, in window pixels, within the area.
+std::optional<Rect> Ink(const Bitmap& with, const Bitmap& without, const Rect& area) {
+    constexpr int Visible = 24;
+    std::optional<Rect> ink;
+    for (int y = std::max(0, int(area.min.y)); y < std::min(with.size.y, int(area.max.y)); ++y) {
+        for (int x = std::max(0, int(area.min.x)); x < std::min(with.size.x, int(area.max.x)); ++x) {
+            if (Difference(with.At(x, y), without.At(x, y)) <= Visible) continue;
+            const Rect pixel{Vec2(x, y), Vec2(x + 1, y + 1)};
+            ink = ink ? ink->Union(pixel) : pixel;
+        }
+    }
+    return ink;
+}
+
+TEST_F(CoverTest, ACurtainsCountLiesInsideItsPillAndClearOfItsGem) {
+    Open(CurtainBoard);
+    Do("wait 1");
+    const Node& curtain = Top({3, 3})->GetNode();
+    const Ref<Node> plate = curtain.Find("SpriteObj/Plate"), gem = curtain.Find("SpriteObj/BaoShi"),
+                    count = curtain.Find("SpriteObj/CuratinHpLabel");
+    for (const char* part : {"SpriteObj/Cloth", "SpriteObj/Plate", "SpriteObj/BaoShi", "SpriteObj/CuratinHpLabel"}) {
+        curtain.Find(part)->SetActive(false);
+    }
+    const Rect plateBox = WindowRect(*plate);
+    const Rect area{plateBox.min - plateBox.Size(), plateBox.max + plateBox.Size()};
+    const Bitmap bare = Renderer::Capture();
+    // Each part is drawn on its own over the board, and found by what it changes.
+    const auto inkOf = [&](const Ref<Node>& part) {
+        part->SetActive(true);
+        const std::optional<Rect> ink = Ink(Renderer::Capture(), bare, area);
+        part->SetActive(false);
+        return ink;
+    };
+    const std::optional<Rect> pill = inkOf(plate), icon = inkOf(gem);
+    ASSERT_TRUE(pill && icon);
+    for (const char* text : {"10", "88", "5"}) {
+        SCOPED_TRACE(text);
+        count->GetComponent<Label>()->SetText(text);
+        const std::optional<Rect> digits = inkOf(count);
+        ASSERT_TRUE(digits);
+        EXPECT_GE(digits->min.y, pill->min.y) << "above the pill";
+        EXPECT_LE(digits->max.y, pill->max.y) << "below the pill";
+        EXPECT_LE(digits->max.x, pill->max.x) << "out at the pill's end";
+        EXPECT_GE(digits->min.x, icon->max.x) << "over the gem";
     }
 }
 
