@@ -68,7 +68,9 @@ void ActivityCollectBase::ShowTimeLeft() {
 bool ActivityCollectBase::ShowsPastPeriod(bool checkOpen) const {
     if (!shownPeriod_) return false;
     const Ref<ActivityMnager> events = ActivityMnager::Current();
-    if (!events || !events->activityCollectData || events->activityCollectData->StartTime != *shownPeriod_) return true;
+    if (!events) return true;
+    const std::optional<ActivityCollectData>& collect = events->activityCollectData;
+    if (!collect || collect->StartTime != *shownPeriod_) return true;
     return checkOpen && !Global::CheckEventRealOpen(ActivityId::Collect);
 }
 
