@@ -1,4 +1,5 @@
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -31,6 +32,16 @@ Json FindMessage(const Json& messages, int64_t poster) {
 
 class GuildServiceTest : public CleanRunTest {
 protected:
+    // A new guild of `leader`'s, named `name`, that `member` has joined; its id.
+    static int FoundAndJoin(const GameServerCaller& leader, const GameServerCaller& member, const std::string& name,
+                            const std::string& icon) {
+        const Json founded = leader.Command(
+            CommandId::CreateGuild,
+            Json::Object({{"guildName", name}, {"guildIcon", icon}, {"guildType", 0}, {"guildNeedLeve", 21}}));
+        const int guildId = founded["guildData"]["guildID"].AsInt();
+        EXPECT_EQ(StateOf(member.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))), 0);
+        return guildId;
+    }
     // A sample guild that takes a player of GuildLevel; its leader greets newcomers with a gift.
     static int SampleGuild(const GameServerCaller& player) {
         const Json list = player.Command(CommandId::RandomGuildList);
@@ -124,14 +135,7 @@ TEST_F(GuildServiceTest, LeaderLeavingPassesTheGuildOnAndTheLastOneDropsIt) {
     GameServerCaller first(server.Url()), second(server.Url());
     first.Register("Suzu", GuildLevel);
     second.Register("Ren", GuildLevel);
-    const int guildId =
-        first
-            .Command(CommandId::CreateGuild, Json::Object({{"guildName", "Bakers"},
-                                                           {"guildIcon", "bread"},
-                                                           {"guildType", 0},
-                                                           {"guildNeedLeve", 21}}))["guildData"]["guildID"]
-            .AsInt();
-    ASSERT_EQ(StateOf(second.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))), 0);
+    const int guildId = FoundAndJoin(first, second, "Bakers", "bread");
     ASSERT_EQ(StateOf(first.Command(CommandId::LeaveGuild, Json::Object({{"guildId", guildId}}))), 0);
 
     const Json renamed = second.Command(
@@ -180,14 +184,7 @@ TEST_F(GuildServiceTest, ACommandGivenUpWhileTheServerHungIsNotCarriedOut) {
     GameServerCaller asker(server.Url()), helper(server.Url());
     asker.Register("Mira", GuildLevel);
     helper.Register("Nilo", GuildLevel);
-    const int guildId =
-        asker
-            .Command(CommandId::CreateGuild, Json::Object({{"guildName", "Night Owls"},
-                                                           {"guildIcon", "owl"},
-                                                           {"guildType", 0},
-                                                           {"guildNeedLeve", 21}}))["guildData"]["guildID"]
-            .AsInt();
-    ASSERT_EQ(StateOf(helper.Command(CommandId::JoinGuild, Json::Object({{"guildId", guildId}}))), 0);
+    const int guildId = FoundAndJoin(asker, helper, "Night Owls", "owl");
     const Json asked = asker.Command(CommandId::AskStamina, Json::Object({{"guildId", guildId}}));
     ASSERT_EQ(StateOf(asked), 0) << asked.ToString();
     const Json help = Json::Object(
